@@ -1,0 +1,78 @@
+#include "bake.h"
+
+#include <fstream>
+
+#include "compose.h"
+#include "parallel.h"
+#include "render.h"
+
+namespace bake::pictures {
+namespace fs = std::filesystem;
+namespace {
+
+// The hash of the document that each picture was drawn from, by the picture's name.
+using Manifest = std::map<std::string, size_t>;
+constexpr size_t kUnfinished = 0;
+
+Manifest readManifest(const fs::path& file) {
+  Manifest manifest;
+  std::ifstream stream(file);
+  size_t hash = 0;
+  for (std::string name; stream >> hash && std::getline(stream.ignore(), name);) manifest[name] = hash;
+  return manifest;
+}
+
+void writeManifest(const Manifest& manifest, const fs::path& file) {
+  std::ofstream stream(file);
+  for (const auto& [name, hash] : manifest) stream << hash << ' ' << name << '\n';
+  if (!stream.flush()) throw std::runtime_error("cannot write " + file.string());
+}
+
+// Part of every hash, so that a rebuilt baker draws everything again.
+std::string bakerVersion() {
+  return std::to_string(std::hash<std::string>{}(readFile("/proc/self/exe")));
+}
+
+struct Job {
+  const Source* picture;
+  std::string svg;
+  size_t hash;
+};
+
+}  // namespace
+
+size_t bakeAll(const Sources& sources, const fs::path& folder) {
+  fs::create_directories(folder);
+  const fs::path manifest_file = fs::canonical(folder) += ".manifest";
+  Manifest manifest = readManifest(manifest_file);
+
+  // A drawing that no picture uses yet must be sound too.
+  for (const Source& drawing : sources.drawings()) composeDrawing(drawing, {}, sources);
+
+  const std::string version = bakerVersion();
+  std::vector<Job> jobs;
+  for (const Source& picture : sources.pictures()) {
+    std::string svg = composePicture(picture, sources);
+    const size_t hash = std::hash<std::string>{}(version + svg);
+    if (manifest[picture.name] == hash && fs::exists(folder / picture.name)) continue;
+    manifest[picture.name] = kUnfinished;
+    jobs.push_back({&picture, std::move(svg), hash});
+  }
+  std::erase_if(manifest, [&](const auto& entry) {
+    const bool gone = !sources.findPicture(entry.first);
+    if (gone) fs::remove(folder / entry.first);
+    return gone;
+  });
+
+  // Written first as well, so that a bake that stops halfway leaves nothing passing for up to date.
+  writeManifest(manifest, manifest_file);
+  inParallel(jobs.size(), [&](size_t index) {
+    const Job& job = jobs[index];
+    render(job.svg, *job.picture).writePng(folder / job.picture->name);
+  });
+  for (const Job& job : jobs) manifest[job.picture->name] = job.hash;
+  writeManifest(manifest, manifest_file);
+  return jobs.size();
+}
+
+}  // namespace bake::pictures
