@@ -83,7 +83,8 @@ Expander::Arguments Expander::takeArguments(pugi::xml_node node, const Source& p
   Arguments arguments{{"#", std::to_string(++expansions_)}};
   for (pugi::xml_attribute parameter : pattern.node.attributes()) {
     if (parameter.name() == std::string_view("id")) continue;
-    arguments[parameter.name()] = node.attribute(parameter.name()).as_string(parameter.value());
+    const pugi::xml_attribute given = node.attribute(parameter.name());
+    arguments[parameter.name()] = (given ? given : parameter).value();
     node.remove_attribute(parameter.name());
   }
   for (pugi::xml_attribute other : node.attributes()) {
