@@ -14,8 +14,8 @@ namespace bake::pictures {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr Pair kPage{1500, 1500};
-constexpr Pair kLargestTile{480, 400};
+constexpr Pair kPage{1280, 930};
+constexpr Pair kLargestTile{400, 400};
 constexpr double kGap = 14;
 constexpr double kLabelLine = 16;
 constexpr double kLetterWidth = 7.3;
