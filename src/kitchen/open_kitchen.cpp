@@ -1,0 +1,3 @@
+#include "shell/kitchens.h"
+
+void shell::openKitchen(int /*recipe*/) {}
