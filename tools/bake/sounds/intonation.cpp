@@ -1,5 +1,5 @@
 // Pitch-synchronous overlap-add: the speech is cut into grains, one for each pulse of the vocal cords, and
-// the grains are laid down again closer together or further apart. Vowels and timing stay as they were.
+// the grains are laid down again closer together or further apart. The vowels keep their colour.
 
 #include "intonation.h"
 
@@ -11,8 +11,8 @@
 namespace bake::sounds {
 namespace {
 
-constexpr int kShortestPeriod = kSampleRate / 270;
-constexpr int kLongestPeriod = kSampleRate / 140;
+constexpr int kShortestPeriod = kSampleRate / 245;
+constexpr int kLongestPeriod = kSampleRate / 125;
 constexpr int kUnvoicedStep = kSampleRate / 250;
 constexpr double kVoicedLikeness = 0.6;
 
@@ -34,7 +34,7 @@ std::optional<int> periodAt(const Samples& speech, int centre) {
     double product = 0;
     double energy = 0;
     double later_energy = 0;
-    for (int i = centre - kLongestPeriod; i < centre + kLongestPeriod; ++i) {
+    for (int i = centre - kLongestPeriod / 2; i < centre + kLongestPeriod / 2; ++i) {
       const double now = sampleAt(speech, i);
       const double later = sampleAt(speech, i + lag);
       product += now * later;
@@ -63,7 +63,7 @@ std::vector<Grain> grainsOf(const Samples& speech) {
     const std::optional<int> period = periodAt(speech, centre);
     if (period) {
       // Within a vowel the centre only leans towards the pulse: a jump would be heard as a croak.
-      const int reach = !grains.empty() && grains.back().voiced ? 2 : *period;
+      const int reach = !grains.empty() && grains.back().voiced ? 1 : *period;
       centre += std::clamp(pulseNear(speech, centre, *period) - centre, -reach, reach);
     }
     grains.push_back(
@@ -72,26 +72,35 @@ std::vector<Grain> grainsOf(const Samples& speech) {
   return grains;
 }
 
+Samples cutGrain(const Samples& speech, int centre, int reach) {
+  Samples grain;
+  for (int i = -reach; i < reach; ++i) {
+    grain.push_back(sampleAt(speech, centre + i) * (1 + std::cos(std::numbers::pi * i / reach)) / 2);
+  }
+  return grain;
+}
+
 }  // namespace
 
-Samples intone(const Samples& speech, const Curve& melody) {
+Samples intone(const Samples& speech, const Curve& melody, const Curve& stretch) {
   const std::vector<Grain> grains = grainsOf(speech);
-  Samples sung(speech.size() + 4 * kLongestPeriod);
-  for (double place = 0; place < speech.size();) {
-    const Grain& grain = *std::ranges::min_element(
-        grains, {}, [&](const Grain& candidate) { return std::abs(candidate.centre - place); });
-    const double pitch = std::max(melody.at(place / speech.size()), 50.0);
-    const double spacing = grain.voiced ? kSampleRate / pitch : grain.period;
-    const int target = static_cast<int>(std::lround(place));
-    const int source = grain.voiced ? grain.centre : target;
-    // Grains no wider than two of the new periods keep the old pitch from showing through.
-    const int half = std::min(grain.period, static_cast<int>(spacing));
-    for (int i = std::max(-half, -target); i < half; ++i) {
-      sung[target + i] += sampleAt(speech, source + i) * (1 + std::cos(std::numbers::pi * i / half)) / 2;
-    }
-    place += spacing;
+  Samples spoken;
+  for (double read = 0, write = 0; read < speech.size();) {
+    const auto distance = [&](const Grain& grain) { return std::abs(grain.centre - read); };
+    const Grain& grain = *std::ranges::min_element(grains, {}, distance);
+    const double progress = read / speech.size();
+    const double spacing =
+        grain.voiced ? kSampleRate / std::clamp(melody.at(progress), 50.0, 1000.0) : grain.period;
+
+    // A grain that reaches no further than its new neighbours keeps the old pitch from showing through.
+    const int reach = std::min(grain.period, static_cast<int>(spacing));
+    const int centre = grain.voiced ? grain.centre : static_cast<int>(read);
+    mixInto(spoken, cutGrain(speech, centre, reach), std::lround(write) + kLongestPeriod - reach);
+    write += spacing;
+    read += grain.voiced ? spacing / std::max(stretch.at(progress), 0.1) : spacing;
   }
-  return sung;
+  trimStart(spoken, 0);
+  return spoken;
 }
 
 }  // namespace bake::sounds

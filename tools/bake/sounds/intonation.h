@@ -5,8 +5,8 @@
 
 namespace bake::sounds {
 
-// The same speech with its pitch following `melody`, in Hz. The synthesiser reads everything in a level
-// tone; this is what makes it sound delighted.
-Samples intone(const Samples& speech, const Curve& melody);
+// The same speech with its pitch following `melody`, in Hz, and its vowels drawn out by `stretch`. The
+// synthesiser reads everything in a level tone; this is what makes it sound delighted.
+Samples intone(const Samples& speech, const Curve& melody, const Curve& stretch);
 
 }  // namespace bake::sounds

@@ -17,23 +17,28 @@ struct Level {
   double ceiling;   // wins where the two disagree
 };
 
-// The game plays the music at 0.3, so one sound of each kind together peak at 0.5 + 0.28 + 0.18: below
+// The game plays the music at 0.3, so one sound of each kind together peak at 0.48 + 0.27 + 0.18: below
 // full scale, with a little to spare for what MP3 adds.
 const std::map<std::string, Level> kLevels = {
-    {"voice", {.loudness = -14, .ceiling = 0.5}},
-    {"effect", {.loudness = -22, .ceiling = 0.28}},
+    {"voice", {.loudness = -14, .ceiling = 0.48}},
+    {"effect", {.loudness = -22, .ceiling = 0.27}},
     {"music", {.loudness = -16, .ceiling = 0.6}},
 };
 
+// A sound whose peaks would need more squashing than this is left quieter instead.
+constexpr double kMostLimiting = 2;
+
 // Brightens the voice, brings its weak syllables and consonants forward, and puts it in a small room.
 constexpr const char* kSpeechPolish =
-    "highpass 160 treble 6 3000 compand 0.002,0.06 -70,-70,-38,-28,0,-14 0 -20 0.004 reverb 18 60 35";
+    "highpass 160 treble 4 3000 compand 0.002,0.06 -70,-70,-38,-28,0,-14 0 -20 0.004 reverb 15 60 30 100 8 "
+    "-8";
 
 Samples say(const Line& layer, const Workshop& workshop) {
-  Samples speech = workshop.speak(layer.onlyWord(), layer.amount("pace", 1));
+  Samples speech = workshop.speak(layer.onlyWord());
   trimStart(speech, fromDecibels(-42));
   trimEnd(speech, fromDecibels(-42));
-  return workshop.filter(intone(speech, Curve(layer.text("pitch"))), split(kSpeechPolish, ' '));
+  speech = intone(speech, Curve(layer.text("pitch")), Curve(layer.text("stretch", "1")));
+  return workshop.filter(speech, split(kSpeechPolish, ' '));
 }
 
 class Mixer {
@@ -104,7 +109,9 @@ Samples finished(Samples samples, const Line& heading) {
     trimEnd(samples, fromDecibels(-48));
   }
   const double wanted = fromDecibels(level->second.loudness + heading.number("gain", 0));
-  amplify(samples, std::min(wanted / loudness(samples), level->second.ceiling / peak(samples)));
+  const double ceiling = level->second.ceiling;
+  amplify(samples, std::min(wanted / loudness(samples), kMostLimiting * ceiling / peak(samples)));
+  limit(samples, ceiling);
   return samples;
 }
 

@@ -35,6 +35,16 @@ void amplify(Samples& samples, double gain) {
   for (float& sample : samples) sample *= gain;
 }
 
+void limit(Samples& samples, double ceiling) {
+  const double recovery = 1.0 / samplesIn(0.02);
+  std::vector<double> gains;
+  for (float sample : samples) gains.push_back(ceiling / std::max<double>(std::abs(sample), ceiling));
+  for (std::size_t i = 1; i < gains.size(); ++i) gains[i] = std::min(gains[i], gains[i - 1] + recovery);
+  for (std::size_t i = gains.size(); i > 1; --i)
+    gains[i - 2] = std::min(gains[i - 2], gains[i - 1] + recovery);
+  for (std::size_t i = 0; i < gains.size(); ++i) samples[i] *= gains[i];
+}
+
 void mixInto(Samples& mix, const Samples& part, std::size_t start) {
   mix.resize(std::max(mix.size(), start + part.size()));
   for (std::size_t i = 0; i < part.size(); ++i) mix[start + i] += part[i];

@@ -20,6 +20,9 @@ double loudness(const Samples& samples);
 
 void amplify(Samples& samples, double gain);
 
+// Ducks briefly round every peak above `ceiling`.
+void limit(Samples& samples, double ceiling);
+
 // Adds `part` to `mix` from sample `start` on, lengthening the mix if need be.
 void mixInto(Samples& mix, const Samples& part, std::size_t start);
 

@@ -42,14 +42,13 @@ Samples Workshop::load(const fs::path& recording) const {
   return runSox(recording, {});
 }
 
-Samples Workshop::speak(const std::string& words, double pace) const {
+Samples Workshop::speak(const std::string& words) const {
   const fs::path text = folder_ / "words.txt";
   const fs::path speech = folder_ / "speech.wav";
   std::ofstream(text) << words << '\n';
-  // -r is the voice's rate of speech; -b sharpens its vowels.
-  const std::string voice =
-      "(begin (voice_cmu_us_slt_arctic_hts) (set! hts_engine_params (append '((\"-r\" " +
-      std::to_string(pace) + ") (\"-b\" 0.2)) hts_engine_params)))";
+  // -r slows the voice down; -b sharpens its vowels.
+  const std::string voice = R"((begin (voice_cmu_us_slt_arctic_hts)
+    (set! hts_engine_params (append '(("-r" 0.8) ("-b" 0.1)) hts_engine_params))))";
   run({"text2wave", "-eval", voice, "-o", speech, text});
   return load(speech);
 }

@@ -17,7 +17,7 @@ class Workshop {
   ~Workshop();
 
   Samples load(const std::filesystem::path& recording) const;
-  Samples speak(const std::string& words, double pace) const;
+  Samples speak(const std::string& words) const;
   Samples filter(Samples samples, const std::vector<std::string>& sox_effects) const;
   void encode(const Samples& samples, const std::filesystem::path& mp3) const;
 
