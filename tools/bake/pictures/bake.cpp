@@ -2,8 +2,8 @@
 
 #include <fstream>
 
+#include "bake/parallel.h"
 #include "compose.h"
-#include "parallel.h"
 #include "render.h"
 
 namespace bake::pictures {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 
+#include "bake/parallel.h"
 #include "compose.h"
-#include "parallel.h"
 #include "render.h"
 #include "xml.h"
 

@@ -28,17 +28,13 @@ const std::map<std::string, Level> kLevels = {
 // A sound whose peaks would need more squashing than this is left quieter instead.
 constexpr double kMostLimiting = 2;
 
-// Brightens the voice, brings its weak syllables and consonants forward, and puts it in a small room.
-constexpr const char* kSpeechPolish =
-    "highpass 160 treble 4 3000 compand 0.002,0.06 -70,-70,-38,-28,0,-14 0 -20 0.004 reverb 15 60 30 100 8 "
-    "-8";
-
 Samples say(const Line& layer, const Workshop& workshop) {
   Samples speech = workshop.speak(layer.onlyWord());
   trimStart(speech, fromDecibels(-42));
   trimEnd(speech, fromDecibels(-42));
   speech = intone(speech, Curve(layer.text("pitch")), Curve(layer.text("stretch", "1")));
-  return workshop.filter(speech, split(kSpeechPolish, ' '));
+  // Brightened, so that it carries on a small loudspeaker.
+  return workshop.filter(speech, {"highpass", "160", "treble", "4", "3000"});
 }
 
 class Mixer {

@@ -13,7 +13,7 @@ struct Note {
   double end;
 };
 
-// The notes of a `play` layer, in order of their start.
+// The notes of a `play` layer.
 std::vector<Note> readScore(const Line& layer);
 
 }  // namespace bake::sounds

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-namespace bake::pictures {
+namespace bake {
 
 // Calls job(0) to job(count - 1) on all cores, and passes on an exception once all have stopped.
 void inParallel(size_t count, const auto& job) {
@@ -20,4 +20,4 @@ void inParallel(size_t count, const auto& job) {
   for (auto& worker : workers) worker.get();
 }
 
-}  // namespace bake::pictures
+}  // namespace bake
