@@ -1,0 +1,19 @@
+#pragma once
+
+#include <iostream>
+
+#include "engine/outside/log.h"
+
+namespace platform {
+
+class ConsoleLog : public engine::Log {
+ public:
+  void debug(const std::string& tag, const std::string& text) override {
+    std::cerr << tag << ": " << text << '\n';
+  }
+
+ private:
+  void reportMissing(const std::string& name) override { std::cerr << "cannot load " << name << '\n'; }
+};
+
+}  // namespace platform

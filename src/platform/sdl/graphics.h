@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/outside/graphics.h"
+#include "engine/outside/log.h"
+#include "platform/sdl/painter.h"
+#include "platform/sdl/typesetter.h"
+
+namespace platform {
+
+// What is drawn on: a window, or a picture in memory.
+class Screen {
+ public:
+  virtual ~Screen() = default;
+
+  // In pixels.
+  virtual engine::Size size() const = 0;
+  virtual Painter& painter() = 0;
+};
+
+// It must outlive its textures, and the screen must outlive it.
+class SdlGraphics : public engine::Graphics {
+ public:
+  SdlGraphics(Screen& screen, const std::filesystem::path& folder, engine::Log& log)
+      : screen_(screen), folder_(folder), log_(log), typesetter_(folder, log) {}
+
+  engine::Size frameSize() const override { return screen_.size(); }
+  std::unique_ptr<engine::Texture> loadPicture(const std::string& name) override;
+  std::unique_ptr<engine::Texture> renderText(const std::string& text, const engine::Font& font) override;
+  void draw(std::span<const engine::Quad> quads, engine::Size window) override;
+
+ private:
+  Screen& screen_;
+  std::filesystem::path folder_;
+  engine::Log& log_;
+  Typesetter typesetter_;
+};
+
+}  // namespace platform

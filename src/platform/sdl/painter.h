@@ -1,0 +1,33 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <span>
+
+#include "engine/outside/graphics.h"
+
+namespace platform {
+
+// Puts quads on a renderer, smoothly filtered and placed to a fraction of a pixel.
+class Painter {
+ public:
+  // The kind that suits the renderer.
+  static std::unique_ptr<Painter> make(SDL_Renderer* renderer);
+
+  virtual ~Painter() = default;
+
+  void clear();
+  // `to_frame` carries window points to the renderer's pixels.
+  virtual void paint(std::span<const engine::Quad> quads, const engine::Transform& to_frame) = 0;
+
+ protected:
+  explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  SDL_Renderer* renderer() const { return renderer_; }
+
+ private:
+  SDL_Renderer* renderer_;
+};
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#include "platform/sdl/picture.h"
+
+#include <utility>
+
+#include "platform/sdl/pixels.h"
+
+namespace platform {
+
+bool Picture::isOpaque() {
+  decode();
+  return opaque_;
+}
+
+const SDL_Surface* Picture::pixels() {
+  decode();
+  return pixels_.get();
+}
+
+SDL_Texture* Picture::uploadedTo(SDL_Renderer* renderer) {
+  decode();
+  if (const SurfaceHandle pixels = std::move(pixels_)) {
+    texture_.reset(SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h));
+    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
+    SDL_UpdateTexture(texture_.get(), nullptr, pixels->pixels, pixels->pitch);
+  }
+  return texture_.get();
+}
+
+void Picture::decode() {
+  if (!decoder_) return;
+  const SurfaceHandle decoded = std::exchange(decoder_, nullptr)();
+  if (decoded) pixels_.reset(SDL_ConvertSurfaceFormat(decoded.get(), kFormat, 0));
+  if (!pixels_) return;
+
+  opaque_ = true;
+  for (int y = 0; y < pixels_->h; ++y) {
+    for (Pixel& pixel : rowOf(*pixels_, y)) {
+      if (alphaOf(pixel) == SDL_ALPHA_OPAQUE) continue;
+      pixel = premultiplied(pixel);
+      opaque_ = false;
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/outside/graphics.h"
+#include "platform/sdl/handles.h"
+
+namespace platform {
+
+// A texture whose pixels are made only when it is first drawn. They are kept as ARGB multiplied by their
+// alpha, so the colour of a transparent pixel cannot leak into its neighbours as a dark fringe.
+class Picture : public engine::Texture {
+ public:
+  // Gives null if it fails; the picture is then never drawn.
+  using Decoder = std::function<SurfaceHandle()>;
+
+  static constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+
+  Picture(int width, int height, Decoder decoder)
+      : size_{static_cast<float>(width), static_cast<float>(height)}, decoder_(std::move(decoder)) {}
+
+  static Picture& of(const engine::Quad& quad) { return static_cast<Picture&>(*quad.texture); }
+
+  engine::Size size() const override { return size_; }
+  bool isOpaque();
+
+  // A painter uses one or the other: uploading gives the pixels away.
+  const SDL_Surface* pixels();
+  SDL_Texture* uploadedTo(SDL_Renderer* renderer);
+
+ private:
+  void decode();
+
+  engine::Size size_;
+  Decoder decoder_;
+  SurfaceHandle pixels_;
+  TextureHandle texture_;
+  bool opaque_ = false;
+};
+
+// Whether nothing behind the quad shows through it.
+inline bool isOpaque(const engine::Quad& quad) {
+  return quad.color.alpha == SDL_ALPHA_OPAQUE && Picture::of(quad).isOpaque();
+}
+
+// Whether the quad fills its box.
+inline bool isUpright(const engine::Quad& quad) {
+  return quad.corners[0].y == quad.corners[1].y && quad.corners[0].x == quad.corners[3].x;
+}
+
+}  // namespace platform
