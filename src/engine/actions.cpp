@@ -44,16 +44,6 @@ float level(float /*progress*/) {
   return 0;
 }
 
-// `angle` says, when the link begins, how far it turns.
-template <typename Angle>
-Action turn(float seconds, Angle angle) {
-  return Action(
-      Link{.duration = seconds, .change = [=, degrees = 0.f](Node& node, Progress progress) mutable {
-             if (progress.beginning) degrees = angle(node);
-             node.setRotation(node.rotation() + degrees * (progress.now - progress.before));
-           }});
-}
-
 }  // namespace
 
 Action wait(float seconds) {
@@ -102,12 +92,16 @@ Action fadeTo(float seconds, int opacity) {
 }
 
 Action rotateTo(float seconds, float degrees) {
-  return turn(seconds,
-              [degrees](const Node& node) { return std::remainder(degrees - node.rotation(), 360.f); });
+  const auto nearest_equal_angle = [degrees](const Node& node) {
+    return degrees + std::remainder(node.rotation() - degrees, 360.f);
+  };
+  return tween(seconds, linear, degrees, nearest_equal_angle, &Node::setRotation);
 }
 
 Action rotateBy(float seconds, float degrees) {
-  return turn(seconds, [degrees](const Node&) { return degrees; });
+  return Action(Link{.duration = seconds, .change = [degrees](Node& node, Progress progress) {
+                       node.setRotation(node.rotation() + degrees * (progress.now - progress.before));
+                     }});
 }
 
 Action animate(float seconds_each, const std::vector<std::string>& pictures) {

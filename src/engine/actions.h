@@ -29,7 +29,7 @@ Action jumpTo(float seconds, Vec2 target, float height, int jumps = 1);
 Action scaleTo(float seconds, float scale, Easing easing = linear);
 Action scaleTo(float seconds, Vec2 scale, Easing easing = linear);
 Action fadeTo(float seconds, int opacity);
-// Takes the short way round.
+// Takes the short way round, and ends on `degrees` whatever else has turned the node meanwhile.
 Action rotateTo(float seconds, float degrees);
 Action rotateBy(float seconds, float degrees);
 

@@ -1,5 +1,6 @@
 #include "engine/emitter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>

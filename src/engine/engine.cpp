@@ -37,7 +37,8 @@ void Engine::step(float seconds) {
   if (!frame_loop_running_) return;
 
   // Time in the background is not game time, and nor is the time to build a scene or to draw it first.
-  if (scenes_.applyChanges()) frames_of_lost_time_ = 2;
+  const bool scene_changed = scenes_.applyChanges();
+  if (scene_changed) frames_of_lost_time_ = 2;
   if (frames_of_lost_time_ > 0) {
     --frames_of_lost_time_;
     seconds = std::min(seconds, frame_interval_);
@@ -48,7 +49,7 @@ void Engine::step(float seconds) {
     scene->forgetRemovedNodes();
   }
   removed_nodes_.clear();
-  textures_.trim();
+  if (scene_changed || textures_.hasGrownSinceTrim()) textures_.trim();
 }
 
 void Engine::draw() {

@@ -53,13 +53,6 @@ void Node::shutDown() {
   for (const auto& child : children_) child->shutDown();
 }
 
-void Node::retire() {
-  auto& siblings = parent_->children_;
-  const auto self = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
-  parent_->retired_children_.push_back(std::move(*self));
-  siblings.erase(self);
-}
-
 void Node::setZ(int z) {
   if (std::exchange(z_, z) != z && parent_ != nullptr) parent_->sortChildren();
 }

@@ -101,6 +101,7 @@ class Node {
   // The moves and jumps of the chains now running, begun or not, do nothing more. Their calls still come.
   void dropMoves();
 
+  // A listener must not be replaced from inside its own callback.
   void listenForTouches(TouchListener listener) { touch_listener_ = std::move(listener); }
   void listenForBackKey(Callback listener) { back_key_listener_ = std::move(listener); }
 
@@ -109,8 +110,8 @@ class Node {
   Vec2 pivot() const { return {anchor_.x * size_.width, anchor_.y * size_.height}; }
   // Its opacity as a colour to draw with.
   Color tint(Color color = {}) const;
-  // Stays its parent's, but is never stepped or drawn again.
-  void retire();
+  // It has nothing more to show: the scene passes over it, except to play the actions that are run on it.
+  void retire() { retired_ = true; }
 
  private:
   friend class Scene;
@@ -127,7 +128,6 @@ class Node {
 
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;  // In drawing order.
-  std::vector<std::unique_ptr<Node>> retired_children_;
   std::vector<std::unique_ptr<Chain>> chains_;
   unsigned chains_started_ = 0;
   unsigned children_added_ = 0;
@@ -143,6 +143,7 @@ class Node {
   int global_z_ = 0;
   bool visible_ = true;
   bool removed_ = false;
+  bool retired_ = false;
 
   TouchListener touch_listener_;
   Callback back_key_listener_;

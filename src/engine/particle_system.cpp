@@ -64,15 +64,15 @@ ParticleSystem::Particle ParticleSystem::makeParticle(double birth) {
           .rotation = pick(emitter_.rotation),
           .spin = pick(emitter_.spin),
           .color = emitter_.colors[random_.below(emitter_.colors.size())],
-          .texture = textures_[random_.below(textures_.size())].get()};
+          .picture = random_.below(textures_.size())};
 }
 
 void ParticleSystem::draw(Canvas& canvas, const Transform& /*to_window*/) const {
   const Transform parent_to_window = parent()->toAncestor(nullptr);
   // Picture by picture, so that the backend can draw each lot in one go.
-  for (const auto& texture : textures_) {
+  for (std::size_t picture = 0; picture < textures_.size(); ++picture) {
     for (const Particle& particle : particles_) {
-      if (particle.texture == texture.get()) canvas.add(quadOf(particle, parent_to_window));
+      if (particle.picture == picture) canvas.add(quadOf(particle, parent_to_window));
     }
   }
 }
@@ -82,7 +82,8 @@ Quad ParticleSystem::quadOf(const Particle& particle, const Transform& parent_to
   const float lived = std::min(age / particle.life, 1.f);
   const Vec2 centre =
       particle.start + particle.velocity * age + emitter_.gravity * (scale().x * age * age / 2);
-  const Size picture = particle.texture->size();
+  Texture* texture = textures_[particle.picture].get();
+  const Size picture = texture->size();
   const float zoom = particle.size * std::lerp(1.f, emitter_.growth, lived) / picture.width;
   const Transform placed =
       Transform::placing({}, centre, {zoom, zoom}, particle.rotation + particle.spin * age);
@@ -90,7 +91,7 @@ Quad ParticleSystem::quadOf(const Particle& particle, const Transform& parent_to
   Color color = tint(particle.color);
   const float fade = ramp(lived, emitter_.fade_in) * ramp(1 - lived, emitter_.fade_out);
   color.alpha = static_cast<std::uint8_t>(static_cast<float>(color.alpha) * fade);
-  return {.texture = particle.texture,
+  return {.texture = texture,
           .corners = (parent_to_window * placed).apply(Rect::around({}, picture)),
           .color = color};
 }

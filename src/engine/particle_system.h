@@ -32,7 +32,7 @@ class ParticleSystem : public Node {
     float rotation;
     float spin;
     Color color;
-    Texture* texture;
+    std::size_t picture;
   };
 
   void advance(float seconds) override;

@@ -17,6 +17,7 @@ void Scene::advance(float seconds) {
 }
 
 void Scene::gatherWork(Node& node) {
+  if (node.retired_ && node.chains_.empty()) return;
   nodes_.push_back(&node);
   std::erase_if(node.chains_, [](const auto& chain) { return chain->isOver(); });
   for (const auto& chain : node.chains_) chains_.push_back(chain.get());
@@ -36,7 +37,7 @@ std::span<const Scene::Shown> Scene::drawingOrder() {
 }
 
 void Scene::gatherShown(Node& node, const Transform& parent_to_window) {
-  if (!node.isVisible()) return;
+  if (!node.isVisible() || node.retired_) return;
   const Transform to_window = parent_to_window * node.toParent();
   auto child = node.children_.begin();
   for (; child != node.children_.end() && (*child)->z() < 0; ++child) gatherShown(**child, to_window);

@@ -1,7 +1,6 @@
 #include "engine/texture_cache.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -24,7 +23,7 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
 }
 
 void TextureCache::trim() {
-  if (!std::exchange(grown_, false)) return;
+  grown_ = false;
 
   std::vector<decltype(entries_)::iterator> unused;
   for (auto place = entries_.begin(); place != entries_.end(); ++place) {

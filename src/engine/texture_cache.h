@@ -18,6 +18,7 @@ class TextureCache {
   std::shared_ptr<Texture> get(const std::string& name);
   // Lets go of the unused pictures asked for longest ago, until the rest fit the allowance.
   void trim();
+  bool hasGrownSinceTrim() const { return grown_; }
 
  private:
   struct Entry {
