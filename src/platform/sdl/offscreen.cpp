@@ -32,7 +32,7 @@ Offscreen::Backing& Offscreen::backing() {
   RendererHandle renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr);
   if (!renderer) throw SdlError("cannot draw in memory");
   auto painter = Painter::make(renderer.get());
-  backing_ = std::make_unique<Backing>(std::move(surface), std::move(renderer), std::move(painter));
+  backing_ = std::make_unique<Backing>(Backing{std::move(surface), std::move(renderer), std::move(painter)});
   return *backing_;
 }
 

@@ -80,7 +80,7 @@ Samples woundRound(const Samples& samples, std::size_t length) {
   // A loop may begin anywhere; beginning next to zero spares it a click when it is first played.
   const auto nearby = loop.begin() + std::min(samplesIn(0.005), length);
   const auto size = [](float sample) { return std::abs(sample); };
-  std::ranges::rotate(loop, std::ranges::min_element(loop.begin(), nearby, {}, size));
+  std::rotate(loop.begin(), std::ranges::min_element(loop.begin(), nearby, {}, size), loop.end());
   return loop;
 }
 

@@ -69,7 +69,7 @@ void Workshop::encode(const Samples& samples, const fs::path& mp3) const {
 }
 
 fs::path Workshop::save(const Samples& samples) const {
-  const fs::path file = folder_ / "in.f32";
+  fs::path file = folder_ / "in.f32";
   std::ofstream stream(file, std::ios::binary);
   stream.write(reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float));
   if (!stream.flush()) throw std::runtime_error("cannot write " + file.string());
