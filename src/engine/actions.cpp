@@ -54,11 +54,11 @@ Action call(Callback callback) {
   return instant([callback = std::move(callback)](Node&) { callback(); });
 }
 
-Action show() {
+Action appear() {
   return instant([](Node& node) { node.show(); });
 }
 
-Action hide() {
+Action disappear() {
   return instant([](Node& node) { node.hide(); });
 }
 
@@ -104,11 +104,14 @@ Action rotateBy(float seconds, float degrees) {
                      }});
 }
 
+Action become(const std::string& picture) {
+  return instant([picture](Node& node) { dynamic_cast<Sprite&>(node).setPicture(picture); });
+}
+
 Action animate(float seconds_each, const std::vector<std::string>& pictures) {
   Action whole;
   for (const std::string& picture : pictures) {
-    Action frame = instant([picture](Node& node) { dynamic_cast<Sprite&>(node).setPicture(picture); });
-    whole = sequence(std::move(whole), std::move(frame), wait(seconds_each));
+    whole = sequence(std::move(whole), become(picture), wait(seconds_each));
   }
   return whole;
 }

@@ -17,8 +17,8 @@ using engine::backIn, engine::backInOut, engine::backOut, engine::elasticInOut;
 
 Action wait(float seconds);
 Action call(Callback callback);
-Action show();
-Action hide();
+Action appear();
+Action disappear();
 
 // A move or a jump works out its displacement when it begins and adds a share of it each frame, so two at
 // once add up, and placing the node meanwhile does not stop them.
@@ -33,7 +33,9 @@ Action fadeTo(float seconds, int opacity);
 Action rotateTo(float seconds, float degrees);
 Action rotateBy(float seconds, float degrees);
 
-// For a sprite: shows the pictures in turn, each at its own size. The last one stays.
+// For a sprite: takes that picture, at its own size.
+Action become(const std::string& picture);
+// For a sprite: becomes each picture in turn. The last one stays.
 Action animate(float seconds_each, const std::vector<std::string>& pictures);
 
 template <std::same_as<Action>... Actions>

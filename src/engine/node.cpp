@@ -13,6 +13,14 @@ Sprite* Node::addSprite(const std::string& picture, const Placement& placement) 
   return add(std::make_unique<Sprite>(picture), placement);
 }
 
+Sprite* Node::addHidden(const std::string& picture, Vec2 at, float scale) {
+  return addSprite(picture, {.at = at, .scale = scale, .hidden = true});
+}
+
+Sprite* Node::addClear(const std::string& picture, Vec2 at, float scale) {
+  return addSprite(picture, {.at = at, .scale = scale, .opacity = 0});
+}
+
 ParticleSystem* Node::addParticles(const std::string& file, const Placement& placement) {
   return add(std::make_unique<ParticleSystem>(file), placement);
 }

@@ -51,6 +51,9 @@ class Node {
     return added;
   }
   Sprite* addSprite(const std::string& picture, const Placement& placement);
+  // A sprite that is shown later, and one that is faded in later.
+  Sprite* addHidden(const std::string& picture, Vec2 at, float scale = 1);
+  Sprite* addClear(const std::string& picture, Vec2 at, float scale = 1);
   // Emits for `duration` seconds (ParticleSystem::kEndless: for good), or for as long as its file says.
   ParticleSystem* addParticles(const std::string& file, const Placement& placement);
   ParticleSystem* addParticles(const std::string& file, const Placement& placement, float duration);

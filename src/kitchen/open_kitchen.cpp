@@ -1,3 +1,12 @@
+#include <array>
+
+#include "kitchen/recipes/donut_decoration.h"
 #include "shell/kitchens.h"
 
-void shell::openKitchen(int /*recipe*/) {}
+void shell::openKitchen(int recipe) {
+  using namespace kitchen;
+  static constexpr std::array kKitchens{
+      Donut_decoration::createScene,
+  };
+  if (recipe >= 1 && recipe <= std::ssize(kKitchens)) engine::scenes().replace(kKitchens.at(recipe - 1)());
+}

@@ -12,8 +12,8 @@ void Screen::watchBanner() {
   every(1, [this] { GameApplication::GetBannerHeight(*this); });
 }
 
-void Screen::placeIconAd(engine::Vec2 centre, engine::Vec2 frame) {
-  if (isBannerUp()) addSprite(kAdFramePicture, {.at = frame});
+void Screen::placeIconAd(engine::Vec2 centre, engine::Vec2 frame, int z) {
+  if (isBannerUp()) addSprite(kAdFramePicture, {.at = frame, .z = z});
   storeIconAdCentre(centre);
   showStoredIconAd();
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "kitchen/kitchen.h"
 #include "shell/globals.h"
 #include "shell/kitchens.h"
 
@@ -98,7 +99,8 @@ std::string Driver::sceneName() const {
 }
 
 std::optional<int> Driver::stepCount() const {
-  return std::nullopt;
+  const auto* running = dynamic_cast<const kitchen::Kitchen*>(&layer());
+  return running != nullptr ? std::optional(running->stepCount()) : std::nullopt;
 }
 
 int Driver::popupStepCount() const {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "kitchen/kitchen.h"
+
+// The ways of getting an ingredient into a vessel. In each, the sprite that was dragged gives way to a tilted
+// picture of itself while a layer fades into the vessel, and the work ends in the hand-over.
+namespace kitchen {
+
+// Pieces tumble out of a bowl for three seconds.
+struct BowlPour {
+  Sprite* bowl = nullptr;
+  Vec2 home;
+  Sprite* tilted = nullptr;
+  std::string particles;
+  Vec2 particles_at;
+  std::vector<Sprite*> layers;
+
+  void start(Kitchen& kitchen) const;
+  // Praises, and sends the empty bowl home.
+  void finish(Kitchen& kitchen) const;
+};
+
+// A stream runs out of a bottle, for as long as its frames last at 0.3 s each.
+struct StreamPour {
+  Sprite* bottle = nullptr;
+  Vec2 set_down;  // Where the bottle shows again afterwards.
+  Sprite* tilted = nullptr;
+  Sprite* stream = nullptr;
+  std::vector<std::string> frames;
+  int rounds = 1;
+  std::string sound;
+  std::vector<Sprite*> layers;
+
+  void start(Kitchen& kitchen) const;
+  // Praises, and shows the bottle in place of its tilted picture.
+  void finish(Kitchen& kitchen) const;
+};
+
+// A spoon empties itself, for as long as its frames last at 0.3 s each.
+struct SpoonPour {
+  Sprite* spoon = nullptr;
+  Vec2 over_vessel;
+  std::vector<std::string> frames;
+  Sprite* layer = nullptr;
+
+  void start(Kitchen& kitchen) const;
+};
+
+// The frames of a spoon of crushed ice, ending on the empty spoon.
+std::vector<std::string> crushedIceFrames();
+inline constexpr const char* kFullIceSpoon = "Crush_Ice_Spoon_Animation_01.png";
+
+}  // namespace kitchen
