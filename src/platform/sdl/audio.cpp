@@ -1,0 +1,104 @@
+#include "platform/sdl/audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/sound_file.h"
+
+namespace platform {
+namespace {
+
+// 23 ms: a tap is heard at once, and a busy machine still keeps up.
+constexpr int kBufferLength = 1024;
+constexpr int kAllChannels = -1;
+constexpr int kAnyChannel = -1;
+constexpr int kEndless = -1;
+
+int mixerVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(std::filesystem::path folder, engine::Log& log) : folder_(std::move(folder)), log_(log) {
+  const Hush hush;
+  // The format is not open to change: resampling each sound by itself would put a seam in its loop.
+  has_device_ = subsystem_.isRunning() &&
+                Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferLength, nullptr, 0) == 0;
+}
+
+SdlAudio::~SdlAudio() {
+  music_.reset();
+  effects_.clear();
+  if (has_device_) Mix_CloseAudio();
+  Mix_Quit();
+}
+
+template <typename Sound>
+Sound* SdlAudio::load(const std::string& name, Sound* (*loader)(const char*)) {
+  const std::filesystem::path file = folder_ / name;
+  const bool plausible = beginsLikeSound(file);
+  if (plausible && !has_device_) return nullptr;
+  Sound* sound = plausible ? loader(file.c_str()) : nullptr;
+  if (sound == nullptr) log_.missing(name);
+  return sound;
+}
+
+Mix_Chunk* SdlAudio::effect(const std::string& name) {
+  const auto [place, is_new] = effects_.try_emplace(name);
+  if (is_new) place->second.reset(load(name, Mix_LoadWAV));
+  return place->second.get();
+}
+
+std::span<const std::int16_t> SdlAudio::samplesOf(const std::string& name) {
+  const Mix_Chunk* chunk = effect(name);
+  if (chunk == nullptr) return {};
+  return {reinterpret_cast<const std::int16_t*>(chunk->abuf), chunk->alen / sizeof(std::int16_t)};
+}
+
+void SdlAudio::playEffect(const std::string& name, engine::Playback playback) {
+  Mix_Chunk* chunk = effect(name);
+  if (chunk == nullptr) return;
+  // Paused effects keep their channels, so no fixed number is always enough.
+  const int channels = Mix_AllocateChannels(kAllChannels);
+  if (Mix_Playing(kAllChannels) == channels) Mix_AllocateChannels(2 * channels);
+  Mix_PlayChannel(kAnyChannel, chunk, playback == engine::Playback::kLoop ? kEndless : 0);
+}
+
+void SdlAudio::pauseEffects() {
+  if (has_device_) Mix_Pause(kAllChannels);
+}
+
+void SdlAudio::resumeEffects() {
+  if (has_device_) Mix_Resume(kAllChannels);
+}
+
+void SdlAudio::stopEffects() {
+  if (has_device_) Mix_HaltChannel(kAllChannels);
+}
+
+void SdlAudio::setEffectsVolume(float volume) {
+  if (has_device_) Mix_MasterVolume(mixerVolume(volume));
+}
+
+void SdlAudio::loopMusic(const std::string& name) {
+  music_.reset(load(name, Mix_LoadMUS));
+  if (music_ && Mix_PlayMusic(music_.get(), kEndless) != 0) {
+    music_.reset();
+    log_.missing(name);
+  }
+}
+
+void SdlAudio::pauseMusic() {
+  if (music_) Mix_PauseMusic();
+}
+
+void SdlAudio::resumeMusic() {
+  if (music_) Mix_ResumeMusic();
+}
+
+void SdlAudio::setMusicVolume(float volume) {
+  if (has_device_) Mix_VolumeMusic(mixerVolume(volume));
+}
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#include "platform/sdl/input.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace platform {
+
+void Input::handle(const SDL_Event& event, engine::Size window) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      return handleMouse(event.type == SDL_MOUSEBUTTONDOWN ? Phase::kDown : Phase::kUp, event.button.which,
+                         {event.button.x, event.button.y}, window);
+    case SDL_MOUSEMOTION:
+      return handleMouse(Phase::kMove, event.motion.which, {event.motion.x, event.motion.y}, window);
+    case SDL_FINGERDOWN:
+      return handleFinger(Phase::kDown, event.tfinger);
+    case SDL_FINGERMOTION:
+      return handleFinger(Phase::kMove, event.tfinger);
+    case SDL_FINGERUP:
+      return handleFinger(Phase::kUp, event.tfinger);
+    case SDL_KEYUP:
+      return handleKeyUp(event.key.keysym.sym);
+    case SDL_WINDOWEVENT:
+      return handleWindow(event.window);
+    case SDL_QUIT:
+      return engine_.end();
+    default:
+      return;
+  }
+}
+
+// SDL can echo a finger as the mouse, and the mouse as a finger. Neither echo is heard.
+void Input::handleMouse(Phase phase, Uint32 mouse, SDL_Point at, engine::Size window) {
+  if (mouse == SDL_TOUCH_MOUSEID) return;
+  touch(phase, {SDL_MOUSE_TOUCHID, 0},
+        {static_cast<float>(at.x) / window.width, static_cast<float>(at.y) / window.height});
+}
+
+void Input::handleFinger(Phase phase, const SDL_TouchFingerEvent& event) {
+  const bool is_touchpad = SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT;
+  if (event.touchId == SDL_MOUSE_TOUCHID || is_touchpad) return;
+  touch(phase, {event.touchId, event.fingerId}, {event.x, event.y});
+}
+
+void Input::handleKeyUp(SDL_Keycode key) {
+  if (key != SDLK_ESCAPE && key != SDLK_AC_BACK) return;
+  if (engine::Scene* scene = listeningScene()) scene->backKey();
+}
+
+void Input::handleWindow(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return cancelTouch();
+    case SDL_WINDOWEVENT_MINIMIZED:
+      cancelTouch();
+      if (!std::exchange(in_background_, true)) application_.enterBackground();
+      return;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+      if (std::exchange(in_background_, false)) application_.enterForeground();
+      return;
+    default:
+      return;
+  }
+}
+
+void Input::touch(Phase phase, Pointer pointer, engine::Vec2 share) {
+  engine::Scene* scene = listeningScene();
+  const bool has_the_touch = held_by_ ? held_by_ == pointer : phase == Phase::kDown;
+  if (scene == nullptr || !has_the_touch) return;
+
+  // The mouse can be dragged out of the window, which a finger cannot.
+  const engine::Size window = engine_.windowSize();
+  const engine::Vec2 point{std::clamp(share.x, 0.f, 1.f) * window.width,
+                           std::clamp(1 - share.y, 0.f, 1.f) * window.height};
+  switch (phase) {
+    case Phase::kDown:
+      held_by_ = pointer;
+      return scene->touchDown(point);
+    case Phase::kMove:
+      return scene->touchMove(point);
+    case Phase::kUp:
+      held_by_.reset();
+      return scene->touchUp();
+  }
+}
+
+void Input::cancelTouch() {
+  held_by_.reset();
+  if (engine::Scene* scene = listeningScene()) scene->touchCancel();
+}
+
+engine::Scene* Input::listeningScene() const {
+  return in_background_ || engine_.hasEnded() ? nullptr : engine_.scenes().running();
+}
+
+}  // namespace platform

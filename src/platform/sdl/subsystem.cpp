@@ -1,0 +1,28 @@
+#include "platform/sdl/subsystem.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+
+Subsystem::Subsystem(Uint32 flag) : flag_(flag) {
+  const Hush hush;
+  running_ = SDL_InitSubSystem(flag) == 0;
+}
+
+Subsystem::~Subsystem() {
+  if (running_) SDL_QuitSubSystem(flag_);
+}
+
+Hush::Hush() : real_stderr_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  dup2(nowhere, STDERR_FILENO);
+  close(nowhere);
+}
+
+Hush::~Hush() {
+  dup2(real_stderr_, STDERR_FILENO);
+  close(real_stderr_);
+}
+
+}  // namespace platform
