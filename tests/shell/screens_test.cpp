@@ -64,6 +64,14 @@ TEST(LoadingScreen, FillsItsBarUnderTheRectangleBannerAndAsksForOneInterstitial)
   EXPECT_EQ(game.sceneName(), "Loading_AD");
 }
 
+TEST(LoadingScreen, OpensTheKitchenThatWasAskedFor) {
+  Driver game;
+  shell::level_count = 1;
+  game.open(shell::Loading_AD::createScene());
+  game.wait(7.1 + 2 * kFrame);
+  EXPECT_EQ(game.sceneName(), "Donut_decoration");
+}
+
 TEST(Menus, LeadToTheRecipesAndBackUnderABanner) {
   Driver game({.banner = "200"});
   game.wait(9);
@@ -113,6 +121,18 @@ TEST(Menus, EveryMoreGamesButtonOpensThePageAndNothingElse) {
     EXPECT_THAT(game.names("sound"), ElementsAre(c.sound));
     EXPECT_THAT(game.names("scene"), IsEmpty());
   }
+}
+
+TEST(RecipeSelect, TwoTapsOnACardOpenItsKitchenOnce) {
+  Driver game;
+  game.open(shell::level_scr::createScene());
+  game.clearEvents();
+  tapOn(game, "levelQuellta_Drink1.png");
+  tapOn(game, "levelQuellta_Drink1.png");
+  game.frame();
+  EXPECT_THAT(game.names("scene"), ElementsAre("Donut_decoration"));
+  EXPECT_THAT(adCalls(game), Contains("interstitialAd").Times(1));
+  EXPECT_THAT(game.names("sound"), Contains("lamp.mp3").Times(1));
 }
 
 // One touch on an overlap would act on both.
