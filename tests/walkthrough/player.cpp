@@ -10,7 +10,7 @@ using engine::Rect;
 using engine::Vec2;
 
 bool Player::playUntil(int target) {
-  return play([&] { return step() == target; });
+  return play([&] { return step() >= target; });
 }
 
 bool Player::finish() {
@@ -23,9 +23,12 @@ bool Player::finish() {
 bool Player::play(const std::function<bool()>& done) {
   constexpr int kMostTries = 80;
   constexpr double kLongestWork = 15;
-  const auto is_waiting = [&] { return done() || recipe_.gestureAt(step()) != nullptr; };
+  const auto is_waiting = [&] { return done() || gesture() != nullptr; };
 
   for (int tries = 0; tries < kMostTries; ++tries) {
+    game_.frame(0);  // A book that has only just been asked for opens.
+    if (tap("notes_Close_Butoon")) game_.frame();
+    tap("ExitNo_Button");
     if (!waitFor(kLongestWork, is_waiting)) {
       // A cancelled touch leaves its tool in the air until any other touch ends.
       game_.tap(kWindow.centre());
@@ -34,8 +37,7 @@ bool Player::play(const std::function<bool()>& done) {
     if (waitFor(1, done)) return true;
     tap("notes_Skip_Button");
     if (waitFor(kLookingTime - 1, done)) return true;
-    const Gesture* gesture = recipe_.gestureAt(step());
-    if (gesture != nullptr && watcher_.before_gesture) watcher_.before_gesture(*gesture);
+    if (gesture() != nullptr && watcher_.before_gesture) watcher_.before_gesture(*gesture());
     makeGesture();
   }
   return false;

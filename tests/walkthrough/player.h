@@ -25,7 +25,7 @@ class Player {
       : game_(game), recipe_(recipe), watcher_(std::move(watcher)) {}
 
   // These give up, with false, when a long row of tries has led nowhere.
-  // Stops in the very frame in which the step is reached: the hand-over has only just begun.
+  // Stops in the very frame in which the step is reached or passed: the hand-over has only just begun.
   [[nodiscard]] bool playUntil(int step);
   // Until the next button is there and the last page has been earned.
   [[nodiscard]] bool finish();
@@ -40,6 +40,8 @@ class Player {
   // The sprite on the banner.
   const engine::Sprite& instruction() const;
   int step() const { return game_.stepCount().value_or(-1); }
+  // Null while there is nothing to do.
+  const Gesture* gesture() const { return recipe_.gestureAt(step()); }
 
  private:
   bool play(const std::function<bool()>& done);
