@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/hush.h"
 #include "platform/sdl/sound_file.h"
 
 namespace platform {
@@ -25,6 +26,7 @@ SdlAudio::SdlAudio(std::filesystem::path folder, engine::Log& log) : folder_(std
   // The format is not open to change: resampling each sound by itself would put a seam in its loop.
   has_device_ = subsystem_.isRunning() &&
                 Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferLength, nullptr, 0) == 0;
+  Mix_MasterVolume(MIX_MAX_VOLUME);  // The mixer remembers it from one opening to the next.
 }
 
 SdlAudio::~SdlAudio() {
@@ -39,7 +41,11 @@ Sound* SdlAudio::load(const std::string& name, Sound* (*loader)(const char*)) {
   const std::filesystem::path file = folder_ / name;
   const bool plausible = beginsLikeSound(file);
   if (plausible && !has_device_) return nullptr;
-  Sound* sound = plausible ? loader(file.c_str()) : nullptr;
+  Sound* sound = nullptr;
+  if (plausible) {
+    const Hush hush;
+    sound = loader(file.c_str());
+  }
   if (sound == nullptr) log_.missing(name);
   return sound;
 }

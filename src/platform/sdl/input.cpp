@@ -4,6 +4,17 @@
 #include <utility>
 
 namespace platform {
+namespace {
+
+// A touchpad reports fingers too, but they point at nothing in the window.
+bool isTouchpad(SDL_TouchID device) {
+  for (int index = 0; index < SDL_GetNumTouchDevices(); ++index) {
+    if (SDL_GetTouchDevice(index) == device) return SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT;
+  }
+  return false;
+}
+
+}  // namespace
 
 void Input::handle(const SDL_Event& event, engine::Size window) {
   switch (event.type) {
@@ -39,8 +50,7 @@ void Input::handleMouse(Phase phase, Uint32 mouse, SDL_Point at, engine::Size wi
 }
 
 void Input::handleFinger(Phase phase, const SDL_TouchFingerEvent& event) {
-  const bool is_touchpad = SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT;
-  if (event.touchId == SDL_MOUSE_TOUCHID || is_touchpad) return;
+  if (event.touchId == SDL_MOUSE_TOUCHID || isTouchpad(event.touchId)) return;
   touch(phase, {event.touchId, event.fingerId}, {event.x, event.y});
 }
 

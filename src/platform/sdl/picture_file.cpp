@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/sdl/hush.h"
+
 namespace platform {
 namespace {
 
@@ -33,12 +35,16 @@ std::optional<SDL_Point> sizeOfWholePng(const std::filesystem::path& file) {
   return SDL_Point{static_cast<int>(width), static_cast<int>(height)};
 }
 
+SurfaceHandle readPixels(const std::filesystem::path& file) {
+  const Hush hush;
+  return SurfaceHandle(IMG_Load_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE));
+}
+
 }  // namespace
 
 std::unique_ptr<Picture> openPicture(const std::filesystem::path& file, engine::Log& log) {
   auto decode = [file, &log] {
-    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
-    SurfaceHandle pixels(stream != nullptr ? IMG_Load_RW(stream, SDL_TRUE) : nullptr);
+    SurfaceHandle pixels = readPixels(file);
     if (!pixels) log.missing(file.filename());
     return pixels;
   };

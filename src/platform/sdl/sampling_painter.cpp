@@ -56,8 +56,9 @@ SDL_Rect pixelsIn(const engine::Rect& box, const SDL_Rect& frame) {
 void resample(const SDL_Surface& picture, engine::Size shown, const engine::Transform& picture_to_frame,
               const SDL_Surface& target, Vec2 corner) {
   // Rounding must not open a seam between two pictures that meet on a row of pixel centres.
-  constexpr float kSlack = 0.01f;
-  const engine::Rect inside{{-kSlack, -kSlack}, {shown.width + kSlack, shown.height + kSlack}};
+  const Vec2 extent{shown.width, shown.height};
+  const Vec2 slack = extent * 1e-4f;
+  const engine::Rect inside{slack * -1, extent + slack};
   const engine::Transform linear{picture_to_frame.x_axis, picture_to_frame.y_axis};
   const engine::Transform to_picture{linear.undo({1, 0}), linear.undo({0, 1}),
                                      picture_to_frame.undo(corner + Vec2{0.5f, 0.5f})};

@@ -1,7 +1,6 @@
 #include "platform/sdl/subsystem.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "platform/sdl/hush.h"
 
 namespace platform {
 
@@ -12,17 +11,6 @@ Subsystem::Subsystem(Uint32 flag) : flag_(flag) {
 
 Subsystem::~Subsystem() {
   if (running_) SDL_QuitSubSystem(flag_);
-}
-
-Hush::Hush() : real_stderr_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
-  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  dup2(nowhere, STDERR_FILENO);
-  close(nowhere);
-}
-
-Hush::~Hush() {
-  dup2(real_stderr_, STDERR_FILENO);
-  close(real_stderr_);
 }
 
 }  // namespace platform

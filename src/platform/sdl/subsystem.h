@@ -19,17 +19,4 @@ class Subsystem {
   bool running_;
 };
 
-// Shuts stderr for as long as it lives. While SDL tries one driver after another, the libraries of those
-// that do not apply complain there, and would bury the one line that matters.
-class Hush {
- public:
-  Hush();
-  Hush(const Hush&) = delete;
-  Hush& operator=(const Hush&) = delete;
-  ~Hush();
-
- private:
-  int real_stderr_;
-};
-
 }  // namespace platform

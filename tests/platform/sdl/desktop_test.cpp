@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "support/desktop_game.h"
+
+namespace {
+
+using engine::Size;
+using support::DesktopGame, support::Process, support::program;
+using testing::EndsWith, testing::HasSubstr;
+
+TEST(Desktop, OpensAsLargeAsFitsAndClosesCleanly) {
+  for (const auto& [screen, window] : {std::pair<SDL_Point, Size>{{1920, 1200}, {768, 1024}},
+                                       {{1366, 768}, {576, 768}},
+                                       {{601, 1200}, {600, 800}}}) {
+    DesktopGame game(screen.x, screen.y);
+    EXPECT_EQ(game.windowSize(), window);
+    game.closeWindow();
+    EXPECT_EQ(game.process().finish(), 0) << game.process().errors();
+  }
+}
+
+TEST(Desktop, EscapeOnTheSplashEndsTheGame) {
+  DesktopGame game;
+  playtest::Driver guide;
+  guide.wait(1);
+  ASSERT_TRUE(game.comesToShow(guide, "quarvelbg_2.png"));
+  game.pressKey("Escape");
+  EXPECT_EQ(game.process().finish(), 0) << game.process().errors();
+}
+
+TEST(Desktop, ClicksLeadToTheRecipeSelectAndEscapeLeadsBackInAResizedWindow) {
+  DesktopGame game;
+  game.resizeWindow(500, 400);
+  game.pressKey("Return");
+  playtest::Driver guide({.device = {500, 400}});
+
+  for (const char* play_button : {"quarvel_play.png", "mainPlay_Button.png"}) {
+    guide.wait(10);
+    ASSERT_TRUE(game.comesToShow(guide, play_button));
+    const engine::Vec2 centre = guide.find(play_button).value().box.centre();
+    game.tap(centre);
+    guide.tap(centre);
+  }
+  guide.frame();
+  ASSERT_EQ(guide.sceneName(), "level_scr");
+  ASSERT_TRUE(game.comesToShow(guide, "levelLevel_Screen_Bg.png"));
+
+  guide.back();
+  guide.wait(10);
+  ASSERT_FALSE(game.shows(guide, "mainTable.png"));
+  game.pressKey("Escape");
+  EXPECT_TRUE(game.comesToShow(guide, "mainTable.png"));
+}
+
+TEST(Desktop, WithoutADisplayItSaysSoAndFails) {
+  Process game({"env", "-i", program("sip-and-scoop")});
+  EXPECT_EQ(game.finish(), 1);
+  EXPECT_THAT(game.errors(), EndsWith("\nsip-and-scoop: there is no display to play on\n"));
+}
+
+TEST(Desktop, WithoutItsAssetsItSaysWhereItLookedAndFails) {
+  const support::ScratchFolder elsewhere;
+  copy_file(program("sip-and-scoop"), elsewhere / "game");
+  Process game({elsewhere / "game"});
+  EXPECT_EQ(game.finish(), 1);
+  EXPECT_THAT(game.errors(), HasSubstr("no assets folder at " + (elsewhere / "assets").string()));
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include "platform/sdl/graphics.h"
+
+#include <SDL_image.h>
+
+#include "platform/sdl/assets.h"
+#include "platform/sdl/fixture.h"
+#include "platform/sdl/offscreen.h"
+#include "platform/sdl/pixels.h"
+#include "platform/sdl/window.h"
+#include "support/eventually.h"
+#include "support/virtual_display.h"
+
+namespace platform {
+namespace {
+
+using engine::Color, engine::Quad, engine::Rect, engine::Size, engine::Transform, engine::Vec2;
+using testing::ElementsAre;
+
+constexpr Pixel kRed = 0xffff0000;
+constexpr Pixel kGreen = 0xff00ff00;
+constexpr Pixel kBlue = 0xff0000ff;
+constexpr Pixel kWhite = 0xffffffff;
+constexpr Pixel kBlack = 0xff000000;
+constexpr Pixel kClear = 0;
+constexpr Size kWindow{100, 100};
+
+MATCHER_P(LooksLike, pixel, "") {
+  const Color expected = colorOf(pixel);
+  *result_listener << "which is " << +arg.red << ' ' << +arg.green << ' ' << +arg.blue;
+  return std::abs(arg.red - expected.red) <= 4 && std::abs(arg.green - expected.green) <= 4 &&
+         std::abs(arg.blue - expected.blue) <= 4;
+}
+
+Quad over(const std::unique_ptr<engine::Texture>& texture, Rect box, Color color = {}) {
+  return {texture.get(), Transform{}.apply(box), color};
+}
+
+Quad turned(const std::unique_ptr<engine::Texture>& texture, Vec2 centre, float side, float degrees) {
+  return {texture.get(),
+          Transform::placing({}, centre, {1, 1}, degrees).apply(Rect::around({}, {side, side}))};
+}
+
+class GraphicsTest : public AssetsTest {
+ protected:
+  GraphicsTest() {
+    save("quarters.png", 2, {kRed, kGreen, kBlue, kWhite});
+    save("white.png", 1, {kWhite});
+    save("dot.png", 3, {kClear, kClear, kClear, kClear, kWhite, kClear, kClear, kClear, kClear});
+    copy_file(findAssets() / "arial.ttf", assets / "arial.ttf");
+  }
+
+  void save(const std::string& name, int side, std::vector<Pixel> pixels,
+            int (*write)(SDL_Surface*, const char*) = IMG_SavePNG) {
+    const SurfaceHandle surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), side, side, 32, 4 * side, Picture::kFormat));
+    ASSERT_EQ(write(surface.get(), (assets / name).c_str()), 0);
+  }
+
+  void draw(const std::vector<Quad>& quads) { graphics.draw(quads, kWindow); }
+
+  Offscreen screen{kWindow};
+  SdlGraphics graphics{screen, assets.path(), log};
+};
+
+TEST_F(GraphicsTest, StretchesTheWindowOverTheFrameWithTheOriginBottomLeft) {
+  screen.resize({200, 50});
+  const auto quarters = graphics.loadPicture("quarters.png");
+  draw({over(quarters, {{0, 0}, {50, 60}})});
+
+  EXPECT_THAT(screen.pixel(0, 20), LooksLike(kRed));
+  EXPECT_THAT(screen.pixel(99, 20), LooksLike(kGreen));
+  EXPECT_THAT(screen.pixel(0, 49), LooksLike(kBlue));
+  EXPECT_THAT(screen.pixel(50, 20), LooksLike(0x7d8200)) << "the colours run smoothly into each other";
+  EXPECT_THAT(screen.pixel(0, 19), LooksLike(kBlack));
+  EXPECT_THAT(screen.pixel(100, 49), LooksLike(kBlack));
+}
+
+TEST_F(GraphicsTest, TurnsTintsFadesAndUncovers) {
+  const auto quarters = graphics.loadPicture("quarters.png");
+  const auto white = graphics.loadPicture("white.png");
+  Quad bar = over(quarters, {{0, 0}, {40, 10}});
+  bar.shown_width = 0.25f;
+  draw({over(white, Rect::of(kWindow), {0, 0, 200}), over(white, {{0, 90}, {10, 100}}, {255, 0, 0, 128}), bar,
+        turned(quarters, {50, 50}, 40, 45)});
+
+  EXPECT_THAT(screen.pixel(5, 5), LooksLike(0x800064));
+  EXPECT_THAT(screen.pixel(39, 90), LooksLike(kRed));
+  EXPECT_THAT(screen.pixel(50, 26), LooksLike(kRed)) << "the top-left corner has turned to the top";
+  EXPECT_THAT(screen.pixel(74, 50), LooksLike(kGreen));
+  EXPECT_THAT(screen.pixel(26, 26), LooksLike(0x0000c8)) << "the corner of its box is not its own";
+}
+
+TEST_F(GraphicsTest, LeavesNoDarkFringeAndNoSeam) {
+  const auto white = graphics.loadPicture("white.png");
+  const auto dot = graphics.loadPicture("dot.png");
+  draw({over(white, {{0, 0}, {33.5f, 100}}), over(white, {{33.5f, 0}, {100, 100}}),
+        turned(dot, {50.3f, 49.6f}, 60, 20)});
+
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) ASSERT_THAT(screen.pixel(x, y), LooksLike(kWhite)) << x << ", " << y;
+  }
+}
+
+TEST_F(GraphicsTest, PlacesAPictureBetweenPixels) {
+  const auto dot = graphics.loadPicture("dot.png");
+  draw({over(dot, {{10.25f, 97}, {13.25f, 100}})});
+  EXPECT_THAT(screen.pixel(11, 1), LooksLike(0xbfbfbf));
+  EXPECT_THAT(screen.pixel(12, 1), LooksLike(0x404040));
+}
+
+TEST_F(GraphicsTest, SkipsOnlyWhatAnOpaqueBackdropHides) {
+  // Its damage comes to light only if it is drawn.
+  assets.write("hidden.png", support::readFile(assets / "quarters.png").replace(40, 12, 12, '?'));
+  const auto hidden = graphics.loadPicture("hidden.png");
+  const auto white = graphics.loadPicture("white.png");
+  const auto dot = graphics.loadPicture("dot.png");
+  const Rect all = Rect::of(kWindow);
+
+  draw({over(hidden, all), over(white, all)});
+  EXPECT_THAT(missing, ElementsAre());
+
+  const Quad behind = over(white, all, {255, 0, 0});
+  for (const Quad& front : {over(dot, all), over(white, all, {255, 0, 0, 100}),
+                            turned(white, {50, 50}, 100, 45), over(white, {{1, 0}, {100, 100}})}) {
+    draw({});
+    draw({behind, over(hidden, all), front});
+    EXPECT_THAT(screen.pixel(0, 0), LooksLike(kRed));
+  }
+  EXPECT_THAT(missing, ElementsAre("hidden.png"));
+}
+
+TEST_F(GraphicsTest, KnowsAPictureByItsContent) {
+  save("photo.png", 2, {kRed, kRed, kRed, kRed},
+       [](SDL_Surface* surface, const char* file) { return IMG_SaveJPG(surface, file, 100); });
+  const auto photo = graphics.loadPicture("photo.png");
+  ASSERT_TRUE(photo);
+  EXPECT_EQ(photo->size(), (Size{2, 2}));
+  draw({over(photo, Rect::of(kWindow))});
+  EXPECT_THAT(screen.pixel(50, 50), LooksLike(kRed));
+}
+
+TEST_F(GraphicsTest, NamesEachBadPictureAndFontOnce) {
+  const std::string png = support::readFile(assets / "quarters.png");
+  assets.write("empty", "");
+  assets.write("words", "This is neither a picture nor a font.");
+  assets.write("cut", png.substr(0, png.size() / 2));
+  assets.write("vast", std::string(png).replace(16, 8, 8, '\x7f'));
+  assets.write("cut.ttf", support::readFile(assets / "arial.ttf").substr(0, 500));
+  for (int round = 0; round < 2; ++round) {
+    for (const char* name : {"absent", "empty", "words", "cut", "vast"})
+      EXPECT_FALSE(graphics.loadPicture(name));
+    for (const char* name : {"absent.ttf", "cut.ttf"}) EXPECT_FALSE(graphics.renderText("50", {name, 40}));
+  }
+  EXPECT_THAT(missing, ElementsAre("absent", "empty", "words", "cut", "vast", "absent.ttf", "cut.ttf"));
+}
+
+TEST_F(GraphicsTest, WritesTextInTheColourAskedFor) {
+  EXPECT_FALSE(graphics.renderText("", {"arial.ttf", 80}));
+  const auto letter = graphics.renderText("I", {"arial.ttf", 80});
+  ASSERT_TRUE(letter);
+  draw({over(letter, Rect::around({50, 50}, letter->size()), {0, 255, 0})});
+  EXPECT_THAT(screen.pixel(50, 50), LooksLike(kGreen));
+  EXPECT_THAT(screen.pixel(41, 50), LooksLike(kBlack));
+}
+
+// The tests above look at pixels in memory, and so does whoever judges the art. This ties them to the window.
+TEST_F(GraphicsTest, TheWindowLooksLikeAScreenshotEvenIfItsFormatIsNotToBeHad) {
+  const auto drawSampler = [this](Screen& target) {
+    SdlGraphics drawing(target, assets.path(), log);
+    const auto quarters = drawing.loadPicture("quarters.png");
+    const auto dot = drawing.loadPicture("dot.png");
+    const auto text = drawing.renderText("42%", {"arial.ttf", 30});
+    Quad bar = over(quarters, {{10, 5}, {70, 15}}, {255, 255, 255, 150});
+    bar.shown_width = 0.6f;
+    const std::vector quads{
+        over(quarters, Rect::of(kWindow)),   bar,
+        turned(dot, {30, 70}, 50, 20),       over(dot, {{50, 50}, {99, 99}}, {255, 128, 0, 100}),
+        turned(quarters, {70, 35}, 25, -30), over(text, {{5, 20}, {55, 45}}, {0, 0, 0})};
+    drawing.draw(quads, kWindow);
+  };
+
+  const support::VirtualDisplay display(800, 600);
+  SDL_setenv("DISPLAY", display.name().c_str(), SDL_TRUE);
+  SDL_setenv("SDL_VIDEODRIVER", "x11", SDL_TRUE);
+  Window window("test", {.red = 8, .green = 8, .blue = 8, .depth = 99});
+  ASSERT_EQ(window.size(), (Size{450, 600}));
+  screen.resize(window.size());
+  drawSampler(screen);
+  EXPECT_TRUE(support::eventually([&] {
+    SDL_PumpEvents();
+    drawSampler(window);
+    window.present();
+    return display.likeness(screen, Rect::of({768, 1024})) > 0.999;
+  }));
+}
+
+}  // namespace
+}  // namespace platform
