@@ -27,7 +27,7 @@ void play() {
   engine::Engine engine({graphics, audio, files, java, log, std::random_device{}()});
 
   if (!application.launchFinished()) throw std::runtime_error("the game did not launch");
-  platform::runFrameLoop(engine, application, window);
+  platform::runFrameLoop(engine, application, window, audio);
 }
 
 }  // namespace

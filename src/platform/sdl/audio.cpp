@@ -62,6 +62,12 @@ std::span<const std::int16_t> SdlAudio::samplesOf(const std::string& name) {
   return {reinterpret_cast<const std::int16_t*>(chunk->abuf), chunk->alen / sizeof(std::int16_t)};
 }
 
+void SdlAudio::preloadNext() {
+  if (to_preload_.empty()) return;
+  effect(to_preload_.front());
+  to_preload_.pop();
+}
+
 void SdlAudio::playEffect(const std::string& name, engine::Playback playback) {
   Mix_Chunk* chunk = effect(name);
   if (chunk == nullptr) return;

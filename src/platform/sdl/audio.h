@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <queue>
 #include <span>
 
 #include "engine/outside/audio.h"
@@ -28,7 +29,11 @@ class SdlAudio : public engine::Audio {
   // An effect as it is played, left and right in turn. Empty if it cannot be.
   std::span<const std::int16_t> samplesOf(const std::string& name);
 
-  void preloadEffect(const std::string& name) override { effect(name); }
+  // Decoding every effect at launch would hold up the first frame, so preloading only queues one, and the
+  // host has one decoded between each two frames. An effect that is played sooner is decoded then.
+  void preloadEffect(const std::string& name) override { to_preload_.push(name); }
+  void preloadNext();
+
   void playEffect(const std::string& name, engine::Playback playback) override;
   void pauseEffects() override;
   void resumeEffects() override;
@@ -51,6 +56,7 @@ class SdlAudio : public engine::Audio {
   engine::Log& log_;
   Subsystem subsystem_{SDL_INIT_AUDIO};
   bool has_device_ = false;
+  std::queue<std::string> to_preload_;
   std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> effects_;
   Handle<Mix_Music, Mix_FreeMusic> music_;
 };

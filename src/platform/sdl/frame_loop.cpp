@@ -9,7 +9,7 @@
 
 namespace platform {
 
-void runFrameLoop(engine::Engine& engine, engine::Application& application, Window& window) {
+void runFrameLoop(engine::Engine& engine, engine::Application& application, Window& window, SdlAudio& audio) {
   using Clock = std::chrono::steady_clock;
   using Seconds = std::chrono::duration<float>;
 
@@ -28,6 +28,7 @@ void runFrameLoop(engine::Engine& engine, engine::Application& application, Wind
     engine.step(Seconds(now - std::exchange(last_step, now)).count());
     engine.draw();
     window.present();
+    audio.preloadNext();
 
     // Where vsync has already used up the frame there is nothing left to sleep, and a late frame is not
     // made up for by hurrying the next.

@@ -145,6 +145,8 @@ TEST_F(AudioTest, NamesEachBadSoundOnce) {
   SdlAudio& audio = open("dummy");
   for (const char* name : {"absent", "words", "hollow", "cut"}) {
     audio.preloadEffect(name);
+    audio.preloadNext();
+    EXPECT_THAT(missing, testing::Contains(name));
     audio.playEffect(name, Playback::kLoop);
     audio.loopMusic(name);
     EXPECT_EQ(level(), 0);
