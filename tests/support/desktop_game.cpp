@@ -7,6 +7,8 @@ namespace {
 
 // Leaves room for particles, and for a picture that rocks or pulses.
 constexpr double kAlike = 0.85;
+// The graphics driver and D-Bus never give back all that they take. The headless tests watch for our leaks.
+constexpr const char* kIgnoreLeaks = "LSAN_OPTIONS=detect_leaks=0";
 
 }  // namespace
 
@@ -16,7 +18,7 @@ std::filesystem::path program(const std::string& name) {
 
 DesktopGame::DesktopGame(int screen_width, int screen_height)
     : VirtualDisplay(screen_width, screen_height),
-      process_({"env", "DISPLAY=" + name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+      process_({"env", "DISPLAY=" + name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", kIgnoreLeaks,
                 program("sip-and-scoop")}) {
   if (!eventually([this] { return windowSize().width > 0 || !process_.isRunning(); }) ||
       !process_.isRunning()) {

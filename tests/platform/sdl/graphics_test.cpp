@@ -1,6 +1,9 @@
 #include "platform/sdl/graphics.h"
 
 #include <SDL_image.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "platform/sdl/assets.h"
 #include "platform/sdl/fixture.h"
@@ -179,6 +182,9 @@ TEST_F(GraphicsTest, TheWindowLooksLikeAScreenshotEvenIfItsFormatIsNotToBeHad) {
     drawing.draw(quads, kWindow);
   };
 
+#ifdef __SANITIZE_ADDRESS__
+  const __lsan::ScopedDisabler graphics_driver_leaks;
+#endif
   const support::VirtualDisplay display(800, 600);
   SDL_setenv("DISPLAY", display.name().c_str(), SDL_TRUE);
   SDL_setenv("SDL_VIDEODRIVER", "x11", SDL_TRUE);
