@@ -21,6 +21,8 @@ enum Step {
   kDone = 42,
 };
 
+constexpr int kGlassFrontZ = 1;
+
 constexpr Vec2 kGlassMouth{403.2f, 594.03f};
 constexpr Vec2 kLeftOfMouth{383.2f, 594.03f};
 constexpr Vec2 kRightOfMouth{423.2f, 594.03f};
@@ -117,6 +119,9 @@ void Donut_decoration::buildTools() {
   plane_soda = addSprite("Plane_Soda_on_Table.png", {offLeft(kSodaHome)});
   stir_spoon = addSprite("Big_Spoon.png", {offRight(kStirSpoonHome)});
   final_glass = addHidden("Quelta_Glass.png", {442.8f, 535.44f});
+
+  // These overlap the glass, and would seem to be inside it once a pour has raised its front.
+  for (Sprite* tool : {orange_bowl, sugar_spoon, ice_spoon}) tool->setZ(kGlassFrontZ + 1);
 }
 
 void Donut_decoration::addCues() {
@@ -165,7 +170,7 @@ void Donut_decoration::addFruit(int ready, const BowlPour& pour) {
 
 void Donut_decoration::pourIntoGlass(const BowlPour& pour) {
   pour.start(*this);
-  glass_front->setZ(1);  // The pieces, added last, are to fall behind it.
+  glass_front->setZ(kGlassFrontZ);  // The pieces, added last, are to fall behind it.
 }
 
 void Donut_decoration::addSugar() {
