@@ -1,5 +1,6 @@
 #include <array>
 
+#include "kitchen/recipes/banana_smothies.h"
 #include "kitchen/recipes/donut_decoration.h"
 #include "shell/kitchens.h"
 
@@ -7,6 +8,7 @@ void shell::openKitchen(int recipe) {
   using namespace kitchen;
   static constexpr std::array kKitchens{
       Donut_decoration::createScene,
+      BananaSmothies::createScene,
   };
   if (recipe >= 1 && recipe <= std::ssize(kKitchens)) engine::scenes().replace(kKitchens.at(recipe - 1)());
 }

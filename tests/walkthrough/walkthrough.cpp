@@ -12,6 +12,7 @@ const Gesture* Walkthrough::gestureAt(int step) const {
 const std::vector<Walkthrough>& all() {
   static const std::vector<Walkthrough> walkthroughs{
       lemonSoda(),
+      bananaSmoothie(),
   };
   return walkthroughs;
 }

@@ -44,6 +44,7 @@ struct Walkthrough {
 };
 
 Walkthrough lemonSoda();
+Walkthrough bananaSmoothie();
 
 // In the order of the recipes.
 const std::vector<Walkthrough>& all();

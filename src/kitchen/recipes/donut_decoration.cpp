@@ -1,5 +1,6 @@
 #include "kitchen/recipes/donut_decoration.h"
 
+#include "kitchen/stations/two_spoons.h"
 #include "stepbook/books.h"
 
 namespace kitchen {
@@ -155,17 +156,9 @@ void Donut_decoration::setTable() {
 }
 
 void Donut_decoration::addFruit(int ready, const BowlPour& pour) {
-  const auto finish = [this, pour] {
-    pour.finish(*this);
-    creditAfter(0.2f);
-    hintAfter(0.2f);
-  };
-  addDragStage({.ready = ready,
-                .tool = pour.bowl,
-                .home = pour.home,
-                .drop_point = kGlassMouth,
-                .on_drop = [this, pour] { pourIntoGlass(pour); },
-                .hand_over = finish});
+  DragStage stage = pour.stage(*this, ready, kGlassMouth);
+  stage.on_drop = [this, pour] { pourIntoGlass(pour); };
+  addDragStage(std::move(stage));
 }
 
 void Donut_decoration::pourIntoGlass(const BowlPour& pour) {
@@ -176,23 +169,11 @@ void Donut_decoration::pourIntoGlass(const BowlPour& pour) {
 void Donut_decoration::addSugar() {
   SpoonPour pour{sugar_spoon, {498, 672.45f}, numbered("Sugar_Spoon_Animation_", 1, 4), sugar_mix};
   pour.frames.emplace_back("Sugar_Spoon.png");
-  addDragStage({.ready = kSugar,
-                .tool = sugar_spoon,
-                .home = kSugarSpoonHome,
-                .drop_point = kGlassMouth,
-                .on_drop = [this, pour] { pour.start(*this); },
-                .hand_over = [this] { finishSpoonful(kSugar, sugar_count, sugar_spoon, kSugarSpoonHome); }});
-}
-
-void Donut_decoration::finishSpoonful(int ready, int& count, Sprite* spoon, Vec2 home) {
-  hushAndPraise();
-  spoon->run(moveTo(0.5f, home));
-  if (++count == 1) {
-    goToStep(ready);
-  } else {
-    creditAfter(0.5f);
-  }
-  hintAfter(0.5f);
+  addTwoSpoons(*this, {.stage = {.ready = kSugar,
+                                 .tool = sugar_spoon,
+                                 .home = kSugarSpoonHome,
+                                 .drop_point = kGlassMouth,
+                                 .on_drop = [this, pour] { pour.start(*this); }}});
 }
 
 void Donut_decoration::addMortar() {
@@ -249,13 +230,12 @@ void Donut_decoration::finishPounding() {
 
 void Donut_decoration::addIce() {
   const SpoonPour pour{ice_spoon, {486, 710.45f}, crushedIceFrames(), crush_ice_in_glass};
-  addDragStage({.ready = kIce,
-                .tool = ice_spoon,
-                .home = kIceSpoonHome,
-                .drop_point = kGlassMouth,
-                .on_drag = [this] { ice_spoon->setPicture(kFullIceSpoon); },
-                .on_drop = [this, pour] { pour.start(*this); },
-                .hand_over = [this] { finishSpoonful(kIce, ice_count, ice_spoon, kIceSpoonHome); }});
+  addTwoSpoons(*this, {.stage = {.ready = kIce,
+                                 .tool = ice_spoon,
+                                 .home = kIceSpoonHome,
+                                 .drop_point = kGlassMouth,
+                                 .on_drag = [this] { ice_spoon->setPicture(kFullIceSpoon); },
+                                 .on_drop = [this, pour] { pour.start(*this); }}});
 }
 
 void Donut_decoration::addJuice() {

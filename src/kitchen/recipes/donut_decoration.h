@@ -32,7 +32,6 @@ class Donut_decoration : public Kitchen {
 
   void setTable();
   void pourIntoGlass(const BowlPour& pour);
-  void finishSpoonful(int ready, int& count, Sprite* spoon, Vec2 home);
   void pound();
   void finishPounding();
   void stir();
@@ -53,9 +52,7 @@ class Donut_decoration : public Kitchen {
   Sprite *lemon_bowl, *mint_bowl, *orange_bowl, *sugar_powder, *sugar_spoon, *mortar_on_table;
   Sprite *orange_juice_bottle, *orange_pulp_bowl, *crush_ice_bowl, *ice_spoon, *plane_soda, *stir_spoon;
 
-  int sugar_count = 0;
   int pound_count = 0;
-  int ice_count = 0;
 };
 
 }  // namespace kitchen

@@ -31,6 +31,21 @@ void BowlPour::finish(Kitchen& kitchen) const {
   bowl->run(moveTo(0.5f, home));
 }
 
+DragStage BowlPour::stage(Kitchen& kitchen, int ready, Vec2 drop_point, Callback then) const {
+  if (!then) then = [&kitchen] { kitchen.hintAfter(0.2f); };
+  const auto hand_over = [&kitchen, pour = *this, then] {
+    pour.finish(kitchen);
+    kitchen.creditAfter(0.2f);
+    then();
+  };
+  return {.ready = ready,
+          .tool = bowl,
+          .home = home,
+          .drop_point = drop_point,
+          .on_drop = [&kitchen, pour = *this] { pour.start(kitchen); },
+          .hand_over = hand_over};
+}
+
 void StreamPour::start(Kitchen& kitchen) const {
   loopSound(sound);
   bottle->setPosition(set_down);
@@ -41,10 +56,14 @@ void StreamPour::start(Kitchen& kitchen) const {
   stream->run(sequence(std::move(flow), kitchen.handOver()));
 }
 
-void StreamPour::finish(Kitchen& kitchen) const {
-  kitchen.hushAndPraise();
+void StreamPour::standUp() const {
   hideAll({tilted, stream});
   bottle->show();
+}
+
+void StreamPour::finish(Kitchen& kitchen) const {
+  kitchen.hushAndPraise();
+  standUp();
 }
 
 void SpoonPour::start(Kitchen& kitchen) const {

@@ -21,6 +21,8 @@ struct BowlPour {
   void start(Kitchen& kitchen) const;
   // Praises, and sends the empty bowl home.
   void finish(Kitchen& kitchen) const;
+  // The whole stage, with its credit. The next hint follows, unless there is a `then` to lead to it.
+  DragStage stage(Kitchen& kitchen, int ready, Vec2 drop_point, Callback then = {}) const;
 };
 
 // A stream runs out of a bottle, for as long as its frames last at 0.3 s each.
@@ -35,7 +37,9 @@ struct StreamPour {
   std::vector<Sprite*> layers;
 
   void start(Kitchen& kitchen) const;
-  // Praises, and shows the bottle in place of its tilted picture.
+  // Shows the bottle in place of its tilted picture.
+  void standUp() const;
+  // The same, with praise.
   void finish(Kitchen& kitchen) const;
 };
 
