@@ -13,6 +13,7 @@ const std::vector<Walkthrough>& all() {
   static const std::vector<Walkthrough> walkthroughs{
       lemonSoda(),
       bananaSmoothie(),
+      chocolateMilkshake(),
   };
   return walkthroughs;
 }

@@ -45,6 +45,7 @@ struct Walkthrough {
 
 Walkthrough lemonSoda();
 Walkthrough bananaSmoothie();
+Walkthrough chocolateMilkshake();
 
 // In the order of the recipes.
 const std::vector<Walkthrough>& all();

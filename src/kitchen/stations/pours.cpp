@@ -51,7 +51,7 @@ void StreamPour::start(Kitchen& kitchen) const {
   bottle->setPosition(set_down);
   bottle->hide();
   showAll({tilted, stream});
-  Action flow = repeat(rounds, animate(kFrameSeconds, frames));
+  Action flow = sequence(repeat(rounds, animate(kFrameSeconds, frames)), disappear(), wait(linger));
   fadeIn(layers, flow.duration());
   stream->run(sequence(std::move(flow), kitchen.handOver()));
 }
@@ -66,12 +66,49 @@ void StreamPour::finish(Kitchen& kitchen) const {
   standUp();
 }
 
+DragStage StreamPour::stage(Kitchen& kitchen, int ready, Vec2 drop_point) const {
+  const Vec2 home = bottle->position();
+  const auto hand_over = [&kitchen, pour = *this, home] {
+    pour.finish(kitchen);
+    kitchen.creditAfter(0.2f);
+    kitchen.clinkAfter({0.2f});
+    pour.bottle->run(sequence(moveTo(0.3f, home), kitchen.hint()));
+  };
+  return {.ready = ready,
+          .tool = bottle,
+          .home = home,
+          .drop_point = drop_point,
+          .on_drop = [&kitchen, pour = *this] { pour.start(kitchen); },
+          .hand_over = hand_over};
+}
+
 void SpoonPour::start(Kitchen& kitchen) const {
   loopSound("pour_seeds.mp3");
   spoon->setPosition(over_vessel);
   Action tipping = animate(kFrameSeconds, frames);
-  fadeIn({layer}, tipping.duration());
+  fadeIn({layer}, fade_seconds ? *fade_seconds : tipping.duration());
   spoon->run(sequence(std::move(tipping), kitchen.handOver()));
+}
+
+DragStage SpoonPour::stage(Kitchen& kitchen, int ready, Vec2 drop_point, const std::string& filled) const {
+  return {.ready = ready,
+          .tool = spoon,
+          .home = spoon->position(),
+          .drop_point = drop_point,
+          .on_pick = [tool = spoon, filled] { tool->setPicture(filled); },
+          .on_drop = [&kitchen, pour = *this] { pour.start(kitchen); }};
+}
+
+std::vector<std::string> milkFrames() {
+  std::vector<std::string> frames;
+  for (const int frame : {1, 2, 3, 4, 5, 3, 4, 5}) frames.push_back(numbered("Milk_Animation_", frame));
+  return frames;
+}
+
+std::vector<std::string> sugarFrames() {
+  std::vector<std::string> frames = numbered("Sugar_Spoon_Animation_", 1, 4);
+  frames.emplace_back("Spoon_empty.png");
+  return frames;
 }
 
 std::vector<std::string> crushedIceFrames() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,15 @@ struct StreamPour {
   int rounds = 1;
   std::string sound;
   std::vector<Sprite*> layers;
+  float linger = 0;  // How long the bottle stays tilted after the stream has run out.
 
   void start(Kitchen& kitchen) const;
   // Shows the bottle in place of its tilted picture.
   void standUp() const;
   // The same, with praise.
   void finish(Kitchen& kitchen) const;
+  // The whole stage, with its credit. The bottle goes back to where it stands now, and the next hint follows.
+  DragStage stage(Kitchen& kitchen, int ready, Vec2 drop_point) const;
 };
 
 // A spoon empties itself, for as long as its frames last at 0.3 s each.
@@ -49,10 +53,17 @@ struct SpoonPour {
   Vec2 over_vessel;
   std::vector<std::string> frames;
   Sprite* layer = nullptr;
+  std::optional<float> fade_seconds;  // Of the layer, if not as long as the frames.
 
   void start(Kitchen& kitchen) const;
+  // For addTwoSpoons(). The spoon shows `filled` once it is picked up, and its home is where it lies now.
+  DragStage stage(Kitchen& kitchen, int ready, Vec2 drop_point, const std::string& filled) const;
 };
 
+// The frames of the stream from the milk carton.
+std::vector<std::string> milkFrames();
+// The frames of a spoon of sugar or milk powder, ending on the empty spoon.
+std::vector<std::string> sugarFrames();
 // The frames of a spoon of crushed ice, ending on the empty spoon.
 std::vector<std::string> crushedIceFrames();
 inline constexpr const char* kFullIceSpoon = "Crush_Ice_Spoon_Animation_01.png";
