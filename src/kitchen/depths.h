@@ -6,10 +6,12 @@ namespace kitchen {
 inline constexpr int kBackgroundZ = -3;
 inline constexpr int kBehindTableZ = -2;
 inline constexpr int kTableZ = -1;
+inline constexpr int kUnderToolsZ = -1;  // Added after the table, and so drawn on it.
 inline constexpr int kAdFrameZ = 1;
 inline constexpr int kDraggedZ = 5;
 inline constexpr int kSparkleZ = 5;
 inline constexpr int kAboveSparklesZ = 6;
+inline constexpr int kOverVesselsZ = 10;
 inline constexpr int kHandZ = 11;
 inline constexpr int kClosingZoomZ = 50;
 inline constexpr int kStarZ = 50;

@@ -1,16 +1,18 @@
-#include <array>
+#include <map>
 
 #include "kitchen/recipes/banana_smothies.h"
 #include "kitchen/recipes/chocolate_smoothies.h"
+#include "kitchen/recipes/coconut_salad.h"
 #include "kitchen/recipes/donut_decoration.h"
 #include "shell/kitchens.h"
 
 void shell::openKitchen(int recipe) {
   using namespace kitchen;
-  static constexpr std::array kKitchens{
-      Donut_decoration::createScene,
-      BananaSmothies::createScene,
-      ChocolateSmoothies::createScene,
+  static const std::map<int, std::unique_ptr<engine::Scene> (*)()> kitchens{
+      {1, Donut_decoration::createScene},
+      {2, BananaSmothies::createScene},
+      {3, ChocolateSmoothies::createScene},
+      {5, CoconutSalad::createScene},
   };
-  if (recipe >= 1 && recipe <= std::ssize(kKitchens)) engine::scenes().replace(kKitchens.at(recipe - 1)());
+  if (kitchens.contains(recipe)) engine::scenes().replace(kitchens.at(recipe)());
 }

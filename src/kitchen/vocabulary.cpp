@@ -12,6 +12,12 @@ Action path(float seconds_each, const std::vector<Vec2>& points) {
   return whole;
 }
 
+std::vector<std::string> inOrder(const std::string& prefix, std::initializer_list<int> numbers) {
+  std::vector<std::string> pictures;
+  for (const int number : numbers) pictures.push_back(numbered(prefix, number));
+  return pictures;
+}
+
 void showAll(Nodes nodes) {
   for (Node* node : nodes) node->show();
 }
@@ -26,6 +32,10 @@ void showAllAfter(float seconds, Nodes nodes) {
 
 Action leave(const Node* node, float delay, float distance, engine::Easing easing) {
   return arrive(delay, node->position() + Vec2{distance, 0}, easing);
+}
+
+Action whisk(const Node* node, float seconds, float distance) {
+  return moveTo(seconds, node->position() + Vec2{distance, 0});
 }
 
 Action arrive(float delay, Vec2 place, engine::Easing easing) {

@@ -28,5 +28,5 @@ class KitchenFixture : public testing::Test {
   bool isShown(std::string_view picture) const { return game.find(picture).has_value(); }
 
   playtest::Driver game;
-  walkthrough::Player player{game, walkthrough::all().at(kRecipe - 1)};
+  walkthrough::Player player{game, walkthrough::ofRecipe(kRecipe)};
 };

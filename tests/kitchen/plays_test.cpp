@@ -107,7 +107,7 @@ TEST_P(Play, LeadsFromTheCardToTheNextRecipe) {
   EXPECT_EQ(game.sceneName(), "Loading_AD");
   EXPECT_THAT(game.names("missing"), IsEmpty());
   game.wait(7.2);
-  EXPECT_EQ(game.sceneName(), walkthrough::all().at(recipe.recipe % walkthrough::all().size()).kitchen);
+  EXPECT_EQ(game.sceneName(), walkthrough::ofRecipe(recipe.recipe % 6 + 1).kitchen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Recipes, Play, testing::ValuesIn(walkthrough::all()),

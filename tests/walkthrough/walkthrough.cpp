@@ -14,8 +14,14 @@ const std::vector<Walkthrough>& all() {
       lemonSoda(),
       bananaSmoothie(),
       chocolateMilkshake(),
+      coconutSalad(),
   };
   return walkthroughs;
+}
+
+const Walkthrough& ofRecipe(int recipe) {
+  const auto found = std::ranges::find(all(), recipe, &Walkthrough::recipe);
+  return all().at(static_cast<std::size_t>(found - all().begin()));
 }
 
 }  // namespace walkthrough

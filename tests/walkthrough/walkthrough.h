@@ -46,8 +46,10 @@ struct Walkthrough {
 Walkthrough lemonSoda();
 Walkthrough bananaSmoothie();
 Walkthrough chocolateMilkshake();
+Walkthrough coconutSalad();
 
 // In the order of the recipes.
 const std::vector<Walkthrough>& all();
+const Walkthrough& ofRecipe(int recipe);
 
 }  // namespace walkthrough

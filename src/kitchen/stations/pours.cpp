@@ -9,25 +9,43 @@ void fadeIn(const std::vector<Sprite*>& layers, double seconds) {
   for (Sprite* layer : layers) layer->run(fadeTo(static_cast<float>(seconds), engine::kOpaque));
 }
 
+TumblePour tumbleOf(const BowlPour& pour) {
+  return {.bowl = pour.bowl,
+          .set_down = {607.2f, 587.72f},
+          .emptied = "emtybowl.png",
+          .tilted = pour.tilted,
+          .particles = pour.particles,
+          .particles_at = {pour.particles_at},
+          .seconds = 3,
+          .layers = pour.layers};
+}
+
 }  // namespace
 
-void BowlPour::start(Kitchen& kitchen) const {
-  constexpr float kSeconds = 3;
-  tilted->setPosition(tilted->position() - Vec2{40, 0});
-  kitchen.addParticles(particles, {.at = particles_at}, kSeconds);
-  loopSound("maker_pouring_powder.mp3");
+void TumblePour::start(Kitchen& kitchen) const {
+  kitchen.addParticles(particles, particles_at, seconds);
+  loopSound(sound);
+  bowl->setPosition(set_down);
   bowl->hide();
   tilted->show();
-  fadeIn(layers, kSeconds);
-  kitchen.handOverAfter(kSeconds);
+  fadeIn(layers, seconds);
+  kitchen.handOverAfter(seconds);
+}
+
+void TumblePour::finish(Kitchen& kitchen) const {
+  kitchen.hushAndPraise();
+  tilted->hide();
+  bowl->setPicture(emptied);
+  bowl->show();
+}
+
+void BowlPour::start(Kitchen& kitchen) const {
+  tilted->setPosition(tilted->position() - Vec2{40, 0});
+  tumbleOf(*this).start(kitchen);
 }
 
 void BowlPour::finish(Kitchen& kitchen) const {
-  kitchen.hushAndPraise();
-  tilted->hide();
-  bowl->setPicture("emtybowl.png");
-  bowl->setPosition({607.2f, 587.72f});
-  bowl->show();
+  tumbleOf(*this).finish(kitchen);
   bowl->run(moveTo(0.5f, home));
 }
 
@@ -112,8 +130,7 @@ std::vector<std::string> sugarFrames() {
 }
 
 std::vector<std::string> crushedIceFrames() {
-  std::vector<std::string> frames;
-  for (const int frame : {2, 3, 4, 2, 3, 4}) frames.push_back(numbered("Crush_Ice_Spoon_Animation_", frame));
+  std::vector<std::string> frames = inOrder("Crush_Ice_Spoon_Animation_", {2, 3, 4, 2, 3, 4});
   frames.emplace_back("Spoon_empty.png");
   return frames;
 }

@@ -10,7 +10,27 @@
 // picture of itself while a layer fades into the vessel, and the work ends in the hand-over.
 namespace kitchen {
 
-// Pieces tumble out of a bowl for three seconds.
+inline constexpr const char* kTumbleSound = "maker_pouring_powder.mp3";
+inline constexpr const char* kWaterSound = "Effect_water.mp3";
+
+// Pieces tumble out of a bowl.
+struct TumblePour {
+  Sprite* bowl = nullptr;
+  Vec2 set_down;        // Where the bowl shows again afterwards,
+  std::string emptied;  // and as which picture.
+  Sprite* tilted = nullptr;
+  std::string particles;
+  engine::Placement particles_at;
+  float seconds = 0;
+  std::string sound = kTumbleSound;
+  std::vector<Sprite*> layers;
+
+  void start(Kitchen& kitchen) const;
+  // Praises, and shows the empty bowl in place of its tilted picture.
+  void finish(Kitchen& kitchen) const;
+};
+
+// The tumble of cut fruit into a glass or the blender: three seconds, and the bowl goes back to its place.
 struct BowlPour {
   Sprite* bowl = nullptr;
   Vec2 home;

@@ -1,0 +1,41 @@
+#include "kitchen/kitchen_fixture.h"
+
+namespace {
+
+using CoconutSalad = KitchenFixture<5>;
+
+TEST_F(CoconutSalad, ThePotTappedOnItsWayInEndsOnTheFlame) {
+  ASSERT_TRUE(player.playUntil(11));
+  player.wait(0.25);
+  ASSERT_TRUE(player.tap("Pot_Back_Part"));
+  player.wait(2);
+  EXPECT_EQ(player.step(), 13);
+  EXPECT_THAT(placeOf("Pot_Back_Part.png"), IsAt(325.2, 569.69));
+}
+
+TEST_F(CoconutSalad, TheSieveTappedOnItsWayInEndsOnItsBowl) {
+  ASSERT_TRUE(player.playUntil(22));
+  player.wait(3.25);
+  ASSERT_TRUE(player.tap("Sieve.png"));
+  player.wait(2);
+  EXPECT_EQ(player.step(), 24);
+  EXPECT_THAT(placeOf("Sieve.png"), IsAt(271.2, 487.66));
+}
+
+TEST_F(CoconutSalad, TheFirstSpoonCanBeTakenWhileTheCardIsUp) {
+  player.wait(1);
+  player.makeGesture();
+  EXPECT_EQ(player.step(), 2);
+  EXPECT_TRUE(isShown("notes_Skip_Button.png"));
+}
+
+TEST_F(CoconutSalad, TheFirstSpoonfulHalfFillsTheGlassAndEarnsNothing) {
+  ASSERT_TRUE(player.playUntil(69));
+  player.wait(5);
+  EXPECT_EQ(player.step(), 67);
+  EXPECT_EQ(game.find("Buko_Coconut_Salad_Drinks_In_Glass.png").value().opacity, 127);
+  EXPECT_THAT(placeOf("NewSpoon_Empty.png"), IsAt(658, 343));
+  EXPECT_EQ(game.popupStepCount(), 20);
+}
+
+}  // namespace
