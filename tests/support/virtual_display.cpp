@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "platform/sdl/pixels.h"
 #include "shell/window.h"
@@ -24,6 +25,12 @@ SDL_Point pixelAt(engine::Vec2 point, engine::Size window) {
           along(1 - point.y / shell::kWindowSize.height, window.height)};
 }
 
+SDL_Rect pixelsIn(const engine::Rect& box, engine::Size window) {
+  const SDL_Point first = pixelAt({box.min.x, box.max.y}, window);
+  const SDL_Point last = pixelAt({box.max.x, box.min.y}, window);
+  return {first.x, first.y, last.x - first.x + 1, last.y - first.y + 1};
+}
+
 bool looksAlike(engine::Color a, engine::Color b) {
   constexpr int kRounding = 8;
   return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)}) <=
@@ -31,6 +38,21 @@ bool looksAlike(engine::Color a, engine::Color b) {
 }
 
 }  // namespace
+
+Look lookAt(platform::Offscreen& screen, const engine::Rect& box) {
+  const SDL_Rect area = pixelsIn(box, screen.size());
+  Look seen;
+  for (int y = 0; y < area.h; ++y) {
+    for (int x = 0; x < area.w; ++x) seen.push_back(screen.pixel(area.x + x, area.y + y));
+  }
+  return seen;
+}
+
+double shareAlike(const Look& a, const Look& b) {
+  if (a.size() != b.size()) return 0;
+  const int alike = std::inner_product(a.begin(), a.end(), b.begin(), 0, std::plus{}, looksAlike);
+  return alike / static_cast<double>(a.size());
+}
 
 VirtualDisplay::VirtualDisplay(int width, int height)
     : server_({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
@@ -71,24 +93,21 @@ engine::Size VirtualDisplay::windowSize() const {
   return {static_cast<float>(attributes.width), static_cast<float>(attributes.height)};
 }
 
-double VirtualDisplay::likeness(platform::Offscreen& expected, const engine::Rect& box) const {
-  if (windowSize() != expected.size()) return 0;
-  const SDL_Point first = pixelAt({box.min.x, box.max.y}, expected.size());
-  const SDL_Point last = pixelAt({box.max.x, box.min.y}, expected.size());
-  XImage* image = XGetImage(connection_, window(), first.x, first.y, last.x - first.x + 1,
-                            last.y - first.y + 1, AllPlanes, ZPixmap);
-  if (image == nullptr) return 0;
+Look VirtualDisplay::look(const engine::Rect& box) const {
+  const SDL_Rect area = pixelsIn(box, windowSize());
+  XImage* image = XGetImage(connection_, window(), area.x, area.y, area.w, area.h, AllPlanes, ZPixmap);
+  if (image == nullptr) return {};
 
-  double alike = 0;
-  for (int y = 0; y < image->height; ++y) {
-    for (int x = 0; x < image->width; ++x) {
-      alike +=
-          looksAlike(platform::colorOf(XGetPixel(image, x, y)), expected.pixel(first.x + x, first.y + y));
-    }
+  Look seen;
+  for (int y = 0; y < area.h; ++y) {
+    for (int x = 0; x < area.w; ++x) seen.push_back(platform::colorOf(XGetPixel(image, x, y)));
   }
-  const double share = alike / (image->width * image->height);
   XDestroyImage(image);
-  return share;
+  return seen;
+}
+
+double VirtualDisplay::likeness(platform::Offscreen& expected, const engine::Rect& box) const {
+  return windowSize() == expected.size() ? shareAlike(look(box), lookAt(expected, box)) : 0;
 }
 
 void VirtualDisplay::down(engine::Vec2 point) const {

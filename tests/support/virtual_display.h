@@ -11,6 +11,13 @@ struct _XDisplay;
 
 namespace support {
 
+// The pixels of a box, row by row.
+using Look = std::vector<engine::Color>;
+
+Look lookAt(platform::Offscreen& screen, const engine::Rect& box);
+// From 0 to 1.
+double shareAlike(const Look& a, const Look& b);
+
 // An X server of its own, with one window on it: what a player would see there, and do.
 // Points and boxes are those of the game's 768 x 1024 window, whatever size it is shown at.
 class VirtualDisplay {
@@ -25,6 +32,8 @@ class VirtualDisplay {
 
   // In pixels; nothing while no window is shown.
   engine::Size windowSize() const;
+  // Empty while no window is shown.
+  Look look(const engine::Rect& box) const;
   // The share, 0 to 1, of the box in which the window looks like `expected`, which is of the window's size.
   double likeness(platform::Offscreen& expected, const engine::Rect& box) const;
 
