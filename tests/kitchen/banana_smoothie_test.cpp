@@ -1,0 +1,42 @@
+#include "kitchen/kitchen_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kLid = "Mixture_Close.png";
+constexpr engine::Vec2 kOnBoard{265, 479};
+constexpr engine::Vec2 kMotor{421, 421};
+
+class Smoothie : public KitchenFixture<2> {};
+
+TEST_F(Smoothie, PeelingWaitsForTheCloseUpAndTakesTwoTaps) {
+  ASSERT_TRUE(player.playUntil(1));
+  game.wait(0.9);
+  game.tap(kOnBoard);
+  EXPECT_FALSE(isShown("ZoombigBanana_02.png"));
+
+  game.wait(0.3);
+  game.tap(kOnBoard);
+  EXPECT_TRUE(isShown("ZoombigBanana_02.png"));
+  EXPECT_EQ(player.step(), 1);
+
+  game.tap(kOnBoard);
+  game.wait(0.1);
+  EXPECT_TRUE(isShown("Banana_03.png"));
+  EXPECT_EQ(player.step(), 3);
+}
+
+// The tap comes before the lid has arrived, and skips the hint at the switch.
+TEST_F(Smoothie, OneEarlyTapOnTheMotorBlendsUnderAClosedLid) {
+  ASSERT_TRUE(player.playUntil(28));
+  game.tap(kMotor);
+  EXPECT_THAT(game.audio().playingLoops(), ElementsAre("mixer.mp3"));
+
+  game.wait(2.5);
+  EXPECT_EQ(player.step(), 31);
+  EXPECT_THAT(placeOf(kLid), IsAt(423.5, 723.86));
+  EXPECT_GT(game.find("hand.png").value().sprite->globalZ(), game.find(kLid).value().sprite->globalZ());
+}
+
+}  // namespace
