@@ -11,10 +11,7 @@ const Gesture* Walkthrough::gestureAt(int step) const {
 
 const std::vector<Walkthrough>& all() {
   static const std::vector<Walkthrough> walkthroughs{
-      lemonSoda(),
-      bananaSmoothie(),
-      chocolateMilkshake(),
-      coconutSalad(),
+      lemonSoda(), bananaSmoothie(), chocolateMilkshake(), bananaIceCream(), coconutSalad(),
   };
   return walkthroughs;
 }

@@ -46,6 +46,7 @@ struct Walkthrough {
 Walkthrough lemonSoda();
 Walkthrough bananaSmoothie();
 Walkthrough chocolateMilkshake();
+Walkthrough bananaIceCream();
 Walkthrough coconutSalad();
 
 // In the order of the recipes.

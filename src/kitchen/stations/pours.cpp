@@ -69,7 +69,7 @@ void StreamPour::start(Kitchen& kitchen) const {
   bottle->setPosition(set_down);
   bottle->hide();
   showAll({tilted, stream});
-  Action flow = sequence(repeat(rounds, animate(kFrameSeconds, frames)), disappear(), wait(linger));
+  Action flow = sequence(repeat(rounds, animate(frame_seconds, frames)), disappear(), wait(linger));
   fadeIn(layers, flow.duration());
   stream->run(sequence(std::move(flow), kitchen.handOver()));
 }

@@ -46,7 +46,7 @@ struct BowlPour {
   DragStage stage(Kitchen& kitchen, int ready, Vec2 drop_point, Callback then = {}) const;
 };
 
-// A stream runs out of a bottle, for as long as its frames last at 0.3 s each.
+// A stream runs out of a bottle, for as long as its frames last.
 struct StreamPour {
   Sprite* bottle = nullptr;
   Vec2 set_down;  // Where the bottle shows again afterwards.
@@ -57,6 +57,7 @@ struct StreamPour {
   std::string sound;
   std::vector<Sprite*> layers;
   float linger = 0;  // How long the bottle stays tilted after the stream has run out.
+  float frame_seconds = 0.3f;
 
   void start(Kitchen& kitchen) const;
   // Shows the bottle in place of its tilted picture.
