@@ -92,6 +92,7 @@ void CoconutSalad::addBanana() {
   const auto finish = [this] {
     creditAfter(0.2f);
     clinkAfter({0.3f});
+    bowl_.mix_bowl_front->setZ(0);
     banana_bowl->run(sequence(leave(banana_bowl, 0, 700), hint()));
   };
   addWork(*this,
@@ -107,6 +108,9 @@ void CoconutSalad::addBanana() {
            .tool = banana_bowl,
            .home = kRightPlace,
            .drop_point = {428, 443},
+           // The slices, added last, are to fall behind the front of the bowl.
+           .on_drop = [this] { bowl_.mix_bowl_front->setZ(1); },
+
            .hand_over = finish});
 }
 
