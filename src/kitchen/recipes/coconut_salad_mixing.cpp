@@ -9,6 +9,8 @@ constexpr Vec2 kBottleHome{213, 350};
 constexpr Vec2 kMilkHome{127, 389};
 constexpr Vec2 kJelloHome{161, 303};
 constexpr Vec2 kRightPlace = MixingBowl::kRightPlace;
+// Of the front of the bowl while the banana falls, and so of the bottle that stands before it.
+constexpr int kBowlFrontZ = 1;
 
 constexpr const char* kEmptyMeatSpoon = "Young_Coconut_Empty_Spoon.png";
 constexpr const char* kMixture = "bukoAll_Mix_Ingredients_Animation_";
@@ -109,13 +111,13 @@ void CoconutSalad::addBanana() {
            .home = kRightPlace,
            .drop_point = {428, 443},
            // The slices, added last, are to fall behind the front of the bowl.
-           .on_drop = [this] { bowl_.mix_bowl_front->setZ(1); },
+           .on_drop = [this] { bowl_.mix_bowl_front->setZ(kBowlFrontZ); },
 
            .hand_over = finish});
 }
 
 void CoconutSalad::addCoconutWater() {
-  coconut_water_bottle = addSprite("Coconut_Buko_Water.png", {{-1000, 223}});
+  coconut_water_bottle = addSprite("Coconut_Buko_Water.png", {.at = {-1000, 223}, .z = kBowlFrontZ});
   const auto frames = numbered("Coconut_Buko_Water_Animtaion_", 1, 3);
   const auto finish = [this] {
     creditAfter(0.5f);
