@@ -11,7 +11,7 @@ const Gesture* Walkthrough::gestureAt(int step) const {
 
 const std::vector<Walkthrough>& all() {
   static const std::vector<Walkthrough> walkthroughs{
-      lemonSoda(), bananaSmoothie(), chocolateMilkshake(), bananaIceCream(), coconutSalad(),
+      lemonSoda(), bananaSmoothie(), chocolateMilkshake(), bananaIceCream(), coconutSalad(), mangoDessert(),
   };
   return walkthroughs;
 }

@@ -48,6 +48,7 @@ Walkthrough bananaSmoothie();
 Walkthrough chocolateMilkshake();
 Walkthrough bananaIceCream();
 Walkthrough coconutSalad();
+Walkthrough mangoDessert();
 
 // In the order of the recipes.
 const std::vector<Walkthrough>& all();

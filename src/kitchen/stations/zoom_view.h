@@ -25,7 +25,7 @@ class ZoomView {
   // Grows to fill the window, and then shows the hint.
   void open();
   // Waits 0.6 s, shrinks away over whatever the recipe sets out meanwhile, and then does `then`.
-  void close(Action then);
+  void close(Action then = Action());
 
   void addCut(Cut cut);
   void putKnifeAway();

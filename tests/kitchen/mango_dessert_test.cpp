@@ -1,0 +1,41 @@
+#include "kitchen/kitchen_fixture.h"
+
+namespace {
+
+using MangoDessert = KitchenFixture<6>;
+
+TEST_F(MangoDessert, CubesTappedInARushEarnOnePageAndCloseTheZoomOnce) {
+  ASSERT_TRUE(player.playUntil(10));
+  player.wait(1);
+  for (const engine::Vec2 cube : player.spotsOf("Mango_Cut_In_Bowl")) game.tap(cube);
+  player.wait(3);
+  EXPECT_EQ(player.step(), 11);
+  EXPECT_EQ(game.popupStepCount(), 3);
+  EXPECT_THAT(placeOf("Stove.png"), IsAt(258, 340.73));
+}
+
+TEST_F(MangoDessert, ThePotAndTheSieveTappedOnTheirWayInEndInTheirPlaces) {
+  ASSERT_TRUE(player.playUntil(13));
+  player.wait(0.25);
+  ASSERT_TRUE(player.tap("Pot_Back_Part"));
+  player.wait(2);
+  EXPECT_THAT(placeOf("Pot_Back_Part.png"), IsAt(325.2, 569.69));
+
+  ASSERT_TRUE(player.playUntil(24));
+  player.wait(3.25);
+  ASSERT_TRUE(player.tap("Sieve.png"));
+  player.wait(2);
+  EXPECT_THAT(placeOf("Sieve.png"), IsAt(271.2, 487.66));
+}
+
+TEST_F(MangoDessert, TheCubesBowlComesBackFullAndPoursOverTheGlass) {
+  ASSERT_TRUE(player.playUntil(65));
+  player.wait(1);
+  EXPECT_THAT(placeOf("InMango_In_Bowl.png"), IsAt(161, 371));
+  player.makeGesture();
+  player.wait(1);
+  EXPECT_THAT(placeOf("Mango_Fall_In_Bowl.png"), IsAt(517, 749));
+  EXPECT_GT(game.find("Jello_In_Bowl.png").value().opacity, 0);
+}
+
+}  // namespace
