@@ -13,7 +13,7 @@
 namespace kitchen {
 
 // Recipe 4: bananas blended with milk, flavoured, frozen, scooped onto a cone and decorated. It has no
-// finale: the player goes on decorating until she takes the next button.
+// finale: decorating goes on until the next button is tapped.
 class BAnanaIceCreamView : public Kitchen {
  public:
   static std::unique_ptr<engine::Scene> createScene() { return engine::makeScene<BAnanaIceCreamView>(); }
