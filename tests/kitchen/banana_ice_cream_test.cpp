@@ -63,13 +63,13 @@ TEST_F(BananaIceCream, ThePromptAndTheBookHoldTheFridgeTimerAndTapsDoNotHurryIt)
 }
 
 TEST_F(BananaIceCream, AButtonAtScaleZeroIsNotHit) {
-  constexpr engine::Vec2 kThirdButton{84, 367};
   reachPanel();
-  game.tap(kThirdButton);
   press("fruit_btn");
-  game.tap(kThirdButton);
-  EXPECT_FALSE(isShown("Sprinkles_Use_03.png"));
-  EXPECT_TRUE(isShown("Fruit_Use_03.png"));
+  for (const std::string choice : {"01.png", "02.png", "03.png", "04.png", "05.png"}) {
+    game.tap(placeOf("Panel_Sprinkles_Button_" + choice));
+    EXPECT_FALSE(isShown("Sprinkles_Use_" + choice));
+    EXPECT_TRUE(isShown("Fruit_Use_" + choice));
+  }
 }
 
 // The table of plays begins with the fruit.
