@@ -27,11 +27,11 @@ Driver::Driver(const Setup& setup)
     : log_(recorder()),
       application_(engine::nativeStart(log_)),
       screen_(setup.device),
-      graphics_(screen_, setup.assets, log_),
+      graphics_(setup.screen != nullptr ? *setup.screen : screen_, setup.assets, log_),
       audio_(setup.assets, log_, recorder()),
       files_(setup.assets),
       ads_(recorder()),
-      engine_({graphics_, audio_, files_, ads_, log_, setup.seed}) {
+      engine_({graphics_, setup.audio != nullptr ? *setup.audio : audio_, files_, ads_, log_, setup.seed}) {
   setBanner(setup.banner);
   setIcon(setup.icon);
   if (!application_.launchFinished()) throw std::runtime_error("the game did not launch");

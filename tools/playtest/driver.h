@@ -26,6 +26,9 @@ struct Setup {
   std::string banner = "0";
   std::string icon = "NO";
   std::filesystem::path assets = platform::findAssets();
+  // A real window and real sound, for measuring what they cost. There are then no shots and no sound events.
+  platform::Screen* screen = nullptr;
+  engine::Audio* audio = nullptr;
 };
 
 struct ShownSprite {

@@ -62,10 +62,11 @@ std::span<const std::int16_t> SdlAudio::samplesOf(const std::string& name) {
   return {reinterpret_cast<const std::int16_t*>(chunk->abuf), chunk->alen / sizeof(std::int16_t)};
 }
 
-void SdlAudio::preloadNext() {
-  if (to_preload_.empty()) return;
+bool SdlAudio::preloadNext() {
+  if (to_preload_.empty()) return false;
   effect(to_preload_.front());
   to_preload_.pop();
+  return true;
 }
 
 void SdlAudio::playEffect(const std::string& name, engine::Playback playback) {

@@ -32,7 +32,8 @@ class SdlAudio : public engine::Audio {
   // Decoding every effect at launch would hold up the first frame, so preloading only queues one, and the
   // host has one decoded between each two frames. An effect that is played sooner is decoded then.
   void preloadEffect(const std::string& name) override { to_preload_.push(name); }
-  void preloadNext();
+  // False if none was left.
+  bool preloadNext();
 
   void playEffect(const std::string& name, engine::Playback playback) override;
   void pauseEffects() override;

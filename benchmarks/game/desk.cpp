@@ -1,0 +1,53 @@
+#include "game/desk.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "shell/game_application.h"
+#include "support/desktop_game.h"
+
+namespace benchmarks {
+
+BareLoop runBareLoop() {
+  support::Process loop({support::program("bare-loop"), platform::findAssets() / "Bg.png"});
+  if (loop.finish() != 0) throw std::runtime_error("the bare loop failed: " + loop.errors());
+  BareLoop bare;
+  std::istringstream(loop.output()) >> bare.frame.elapsed >> bare.frame.processor >> bare.peak_megabytes;
+  return bare;
+}
+
+Desk::Desk()
+    : window_("Benchmark", shell::GameApplication().surfaceFormat()),
+      audio_(platform::findAssets(), log_),
+      game_({.screen = &window_, .audio = &audio_}) {
+  show();
+  while (audio_.preloadNext()) {
+  }
+}
+
+void Desk::show() {
+  SDL_PumpEvents();
+  game_.engine().draw();
+  window_.present();
+}
+
+bool Desk::bringsNewPicture() {
+  canvas_.clear(game_.engine().windowSize());
+  engine::scenes().running()->draw(canvas_);
+  const bool brings = std::ranges::any_of(canvas_.quads(), [this](const engine::Quad& quad) {
+    return std::ranges::find(pictures_, quad.texture) == pictures_.end();
+  });
+  pictures_.clear();
+  for (const engine::Quad& quad : canvas_.quads()) pictures_.push_back(quad.texture);
+  return brings;
+}
+
+std::string Desk::where() const {
+  std::ostringstream text;
+  text << game_.sceneName();
+  if (const auto step = game_.stepCount()) text << ", step " << *step;
+  text << ", at " << game_.time() << " s";
+  return text.str();
+}
+
+}  // namespace benchmarks

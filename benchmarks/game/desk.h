@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "meters.h"
+#include "platform/sdl/audio.h"
+#include "platform/sdl/console_log.h"
+#include "platform/sdl/window.h"
+#include "playtest/driver.h"
+
+namespace benchmarks {
+
+struct BareLoop {
+  Cost frame;
+  double peak_megabytes = 0;
+};
+
+BareLoop runBareLoop();
+
+// The game with the window, the drawing and the sound of `sip-and-scoop`, but on the driver's clock.
+class Desk {
+ public:
+  // With the splash on show and the effects preloaded.
+  Desk();
+
+  playtest::Driver& game() { return game_; }
+  void show();
+  // Whether this frame has a picture that the frame at the last asking had not. Drawing every frame would
+  // take as long as playing; drawing these loads all the same pictures at the same moments.
+  bool bringsNewPicture();
+  // The scene, the step and the time, to find the frame again by.
+  std::string where() const;
+
+ private:
+  platform::ConsoleLog log_;
+  platform::Window window_;
+  platform::SdlAudio audio_;
+  playtest::Driver game_;
+  engine::Canvas canvas_;
+  std::vector<const engine::Texture*> pictures_;
+};
+
+}  // namespace benchmarks

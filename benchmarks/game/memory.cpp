@@ -1,0 +1,60 @@
+#include "game/allocations.h"
+#include "game/benchmarks.h"
+#include "game/desk.h"
+#include "game/figures.h"
+#include "game/round.h"
+
+namespace benchmarks {
+
+void peakMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    const Stopwatch watch;
+    const double bare = runBareLoop().peak_megabytes;
+    Desk desk;
+    const walkthrough::Player::Watcher watcher{.each_frame = [&] {
+      if (desk.bringsNewPicture()) desk.show();
+    }};
+    passMenus(desk.game(), watcher);
+    double after_two = 0;
+    for (int round = 1; round <= 10; ++round) {
+      playRound(desk.game(), watcher);
+      if (round == 2) after_two = peakMegabytes();
+    }
+    const double after_ten = peakMegabytes();
+
+    state.SetIterationTime(watch.read().elapsed / 1000);
+    state.counters = {{"bare_MB", bare}, {"two_rounds_MB", after_two}, {"ten_rounds_MB", after_ten}};
+    report({"Peak memory above the bare loop's", after_ten - bare, "MB", 64});
+    report({"Peak memory after ten rounds above that after two", after_ten - after_two, "MB", 0});
+  }
+}
+
+// The game is steady while it waits for a gesture.
+void steadyFrameAllocations(benchmark::State& state) {
+  constexpr int kFramesAtEachStage = 10;
+  for (auto _ : state) {
+    const Stopwatch watch;
+    Desk desk;
+    long allocations = 0;
+    int frames = 0;
+    const auto count = [&](const walkthrough::Gesture&) {
+      for (int frame = 0; frame < kFramesAtEachStage; ++frame, ++frames) {
+        desk.game().frame();
+        // Loading a picture is not what a steady frame does.
+        if (desk.bringsNewPicture()) desk.show();
+        const long before = allocationsSoFar();
+        desk.show();
+        allocations += allocationsSoFar() - before;
+      }
+    };
+    passMenus(desk.game(), {});
+    playRound(desk.game(), {.before_gesture = count});
+
+    state.SetIterationTime(watch.read().elapsed / 1000);
+    report({.name = "Allocations in drawing steady frames",
+            .value = static_cast<double>(allocations),
+            .remark = "in " + std::to_string(frames) + " frames"});
+  }
+}
+
+}  // namespace benchmarks

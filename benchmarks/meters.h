@@ -1,0 +1,58 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace benchmarks {
+
+// In milliseconds. The processor's time is that of all threads, a software renderer's included.
+struct Cost {
+  double elapsed = 0;
+  double processor = 0;
+};
+
+class Stopwatch {
+ public:
+  Cost read() const {
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_).count(),
+            1000.0 * static_cast<double>(std::clock() - processor_started_) / CLOCKS_PER_SEC};
+  }
+
+ private:
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  std::clock_t processor_started_ = std::clock();
+};
+
+inline Cost median(std::vector<Cost> costs) {
+  const auto middle = [&](double Cost::*clock) {
+    std::ranges::sort(costs, {}, clock);
+    return costs[costs.size() / 2].*clock;
+  };
+  return {middle(&Cost::elapsed), middle(&Cost::processor)};
+}
+
+Cost medianCost(int times, const auto& work) {
+  std::vector<Cost> costs(times);
+  for (Cost& cost : costs) {
+    const Stopwatch watch;
+    work();
+    cost = watch.read();
+  }
+  return median(costs);
+}
+
+// The most of this process that has been in memory at once.
+inline double peakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word && word != "VmHWM:";) {
+  }
+  double kibibytes = 0;
+  status >> kibibytes;
+  return kibibytes * 1024 / 1e6;
+}
+
+}  // namespace benchmarks
