@@ -26,7 +26,8 @@ class Wild : public testing::TestWithParam<walkthrough::Walkthrough> {
     Vec2 place;
   };
 
-  // What shows of the recipe's own scene, apart from the tools, which may rightly be in several places.
+  // What shows of the recipe's own scene, apart from the tools and the pieces being gathered, which may
+  // rightly be in several places.
   std::vector<Thing> scenery(const playtest::Driver& game, const Player& player) const {
     const auto is_tool = [&](const std::string& picture) {
       return std::ranges::any_of(recipe.gestures, [&](const Gesture& gesture) {
@@ -34,6 +35,12 @@ class Wild : public testing::TestWithParam<walkthrough::Walkthrough> {
                  return picture.starts_with(name);
                });
       });
+    };
+    const auto is_being_gathered = [&](const std::string& picture) {
+      const Gesture* gesture = player.gesture();
+      return gesture != nullptr && std::ranges::any_of(gesture->pictures, [&](const std::string& name) {
+               return picture.starts_with(name) && player.spotsOf(name).size() > 1;
+             });
     };
     const engine::Sprite* instruction = &player.instruction();
     std::vector<Thing> things;
@@ -44,7 +51,7 @@ class Wild : public testing::TestWithParam<walkthrough::Walkthrough> {
       // The frames of an animation, and the toppings, differ only in their numbers.
       const std::string family =
           shown.picture.substr(0, shown.picture.find_last_not_of("0123456789.png") + 1);
-      if (shows && is_recipes_own && !is_tool(shown.picture))
+      if (shows && is_recipes_own && !is_tool(shown.picture) && !is_being_gathered(shown.picture))
         things.push_back({family, shown.sprite->position()});
     }
     return things;
