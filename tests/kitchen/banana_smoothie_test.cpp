@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "kitchen/kitchen_fixture.h"
 
 namespace {
 
+using playtest::ShownSprite;
 using testing::ElementsAre;
 
 constexpr const char* kLid = "Mixture_Close.png";
@@ -25,6 +28,16 @@ TEST_F(Smoothie, PeelingWaitsForTheCloseUpAndTakesTwoTaps) {
   game.wait(0.1);
   EXPECT_TRUE(isShown("Banana_03.png"));
   EXPECT_EQ(player.step(), 3);
+}
+
+TEST_F(Smoothie, IceFallsBehindTheGlassOfTheJar) {
+  ASSERT_TRUE(player.playUntil(24));
+  game.wait(0.1);
+  const auto drawn = game.sprites();
+  const auto spoon = std::ranges::find(drawn, "Crush_Ice_Spoon_Animation_02.png", &ShownSprite::picture);
+  const auto glass = std::ranges::find(drawn, "Mixture_Front_Part.png", &ShownSprite::picture);
+  ASSERT_TRUE(glass != drawn.end());
+  EXPECT_TRUE(spoon < glass);
 }
 
 // The tap comes before the lid has arrived, and skips the hint at the switch.

@@ -46,11 +46,12 @@ BAnanaIceCreamView::BAnanaIceCreamView()
                        .hand_global_z = 5,
                        .leave_delay = 0,
                        .on_jug_out = [this] { bringBowl(); }}),
-      bowl_(*this, blender_.jug()),
+      bowl_(*this, blender_),
       fridge_(*this, bowl_.bowl()),
       cone_(*this, bowl_.bowl(), bowl_.wrap(), [this] { decoration_.bringIn(); }),
       decoration_(*this, ConeFilling::kNextStep, cone_.stand()) {
   buildTools();
+  blender_.addRaisedFront();
   addCues();
 
   addBanana();

@@ -1,6 +1,7 @@
 #include "kitchen/recipes/banana_smothies.h"
 
 #include "kitchen/stations/two_spoons.h"
+#include "kitchen/stations/work.h"
 #include "stepbook/books.h"
 
 namespace kitchen {
@@ -27,14 +28,6 @@ constexpr Vec2 kYoghurtSpoonHome{708, 448.9f};
 constexpr Vec2 kIceSpoonHome{498, 314.59f};
 constexpr Vec2 kWaterHome{168, 460.85f};
 
-std::vector<std::string> blendFrames() {
-  std::vector<std::string> frames;
-  for (const int last : {7, 9}) {
-    for (int frame = 1; frame <= last; ++frame) frames.push_back(numbered("Ingredient_Animation_", frame));
-  }
-  return frames;
-}
-
 }  // namespace
 
 BananaSmothies::BananaSmothies()
@@ -47,7 +40,8 @@ BananaSmothies::BananaSmothies()
                .finale_at = {443, 546}}),
       cutting_(*this, [this] { setTable(); }),
       blender_(*this, {.first_step = kBlend,
-                       .blend_frames = blendFrames(),
+                       .blend_frames =
+                           inOrder("Ingredient_Animation_", {1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 5, 6, 7, 8, 9}),
                        .blend = {.at = {129.6f, 274.03f}},
                        .jug = "banana_Smoothie_on_Table.png",
                        .credits_blending = true,
@@ -60,6 +54,7 @@ BananaSmothies::BananaSmothies()
               .jug_leave_delay = 0.8f}) {
   buildLayers();
   buildTools();
+  blender_.addRaisedFront();
   addCues();
 
   addFruit();
@@ -163,12 +158,9 @@ void BananaSmothies::tipYoghurt() {
 
 void BananaSmothies::addIce() {
   const SpoonPour pour{ice_spoon, {506.4f, 768}, crushedIceFrames(), ice_in_mixer};
-  addTwoSpoons(*this, {.stage = {.ready = kIce,
-                                 .tool = ice_spoon,
-                                 .home = kIceSpoonHome,
-                                 .drop_point = kSpoonDrop,
-                                 .on_pick = [this] { ice_spoon->setPicture(kFullIceSpoon); },
-                                 .on_drop = [this, pour] { pour.start(*this); }}});
+  DragStage stage = pour.stage(*this, kIce, kSpoonDrop, kFullIceSpoon);
+  stage.home = kIceSpoonHome;
+  addTwoSpoons(*this, {.stage = stage});
 }
 
 void BananaSmothies::addWater() {
@@ -180,18 +172,17 @@ void BananaSmothies::addWater() {
                         .rounds = 2,
                         .sound = "maker_pouring_water_to_glass.mp3",
                         .layers = {water_in_mixer}};
-  const auto finish = [this, pour] {
-    pour.finish(*this);
+  const auto finish = [this] {
     water_bottle->run(moveTo(0.5f, kWaterHome));
     creditAfter(0.5f);
     clearTable();
   };
-  addDragStage({.ready = kWater,
-                .tool = water_bottle,
-                .home = kWaterHome,
-                .drop_point = {440.4f, 721.13f},
-                .on_drop = [this, pour] { pour.start(*this); },
-                .hand_over = finish});
+  addWork(*this, pour,
+          {.ready = kWater,
+           .tool = water_bottle,
+           .home = kWaterHome,
+           .drop_point = {440.4f, 721.13f},
+           .hand_over = finish});
 }
 
 void BananaSmothies::clearTable() {

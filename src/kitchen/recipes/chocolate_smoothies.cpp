@@ -47,7 +47,6 @@ ChocolateSmoothies::ChocolateSmoothies()
                .finale_at = {466, 549}}),
       blender_(*this, {.first_step = kBlend,
                        .hidden = false,
-                       .front_copy = {.at = {401, 625}, .z = 10},
                        .blend_frames = twice(numbered("c1_Ingredients_Animation_", 1, 9)),
                        .blend = {.at = {123, 260}, .scale = 0.98f},
                        .jug = "Chocolate_Milkshake_on_Table.png",
@@ -61,6 +60,7 @@ ChocolateSmoothies::ChocolateSmoothies()
               .final_glass = "Chocolate_Milkshake_Glass_On_Table.png"}) {
   buildLayers();
   buildTable();
+  blender_.addRaisedFront({401, 625}, kOverVesselsZ);
   addCues();
 
   addCocoa();
@@ -165,7 +165,7 @@ void ChocolateSmoothies::addMilk() {
                         .tilted = milk_pour,
                         .stream = milk_stream,
                         .frames = milkFrames(),
-                        .sound = "Effect_water.mp3",
+                        .sound = kWaterSound,
                         .layers = {milk_in_mixer}};
   addDragStage(behindGlass(pour.stage(*this, kMilk, kJarMouth)));
 }
@@ -177,7 +177,7 @@ void ChocolateSmoothies::addSyrup() {
                         .stream = syrup_stream,
                         .frames = numbered("Syrup_Animation_", 1, 2),
                         .rounds = 3,
-                        .sound = "Effect_water.mp3",
+                        .sound = kWaterSound,
                         .layers = {syrup_in_mixer},
                         .linger = 0.2f};
   addDragStage(behindGlass(pour.stage(*this, kSyrup, kJarMouth)));

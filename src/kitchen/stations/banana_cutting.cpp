@@ -97,11 +97,11 @@ void BananaCutting::peel() {
 void BananaCutting::cut() {
   playSound(kChoiceSound);
   for (const float time : {0.6f, 1.7f, 2.8f, 3.9f}) kitchen_.soundAfter(time, "knife_cut.mp3");
-  zoom_.blade().run(sequence(path(0.5f, {{433.2f, 566.08f}, {506.4f, 337.13f}}),  //
-                             path(0.5f, {{349.2f, 480.45f}, {435.6f, 252.39f}}),  //
-                             path(0.5f, {{254.4f, 431.77f}, {308.4f, 184.79f}}),  //
-                             path(0.5f, {{139.2f, 437.18f}, {168, 204.62f}}),     //
-                             moveTo(0.3f, ZoomView::kKnifeHome), kitchen_.handOver()));
+  const auto stroke = [](Vec2 top, Vec2 bottom) { return path(0.5f, {top, bottom}); };
+  zoom_.blade().run(
+      sequence(stroke({433.2f, 566.08f}, {506.4f, 337.13f}), stroke({349.2f, 480.45f}, {435.6f, 252.39f}),
+               stroke({254.4f, 431.77f}, {308.4f, 184.79f}), stroke({139.2f, 437.18f}, {168, 204.62f}),
+               moveTo(0.3f, ZoomView::kKnifeHome), kitchen_.handOver()));
 }
 
 void BananaCutting::showSlices() {

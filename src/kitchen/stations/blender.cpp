@@ -1,7 +1,5 @@
 #include "kitchen/stations/blender.h"
 
-#include "kitchen/stations/pours.h"
-
 namespace kitchen {
 namespace {
 
@@ -27,10 +25,8 @@ Blender::Blender(Kitchen& kitchen, SetUp set_up)
       mixer_front(mixer->addSprite(kFront, {.at = {108, 285.75f}, .hidden = set_up_.hidden})),
       mixer_back(mixer->addSprite("Mixture_Back_Part.png", {.at = {134.4f, 378.59f}})),
       mixer_lid(mixer->addSprite("Mixture_Close.png", {.at = {kLidParkedX, kLidY}})),
-      mixer_front_copy(kitchen.addSprite(kFront, set_up_.front_copy)),
       smoothie_jug(kitchen.addHidden(set_up_.jug, {423.6f, 628.28f}, 0.8f)) {
   for (Sprite* part : {blend_anim, mixer_front, mixer_back, mixer_lid}) part->setZ(kOverLayersZ);
-  mixer_front_copy->hide();
   addStages();
   addHints();
 }
@@ -50,6 +46,10 @@ void Blender::addFruit(int ready, Sprite* bowl, const std::string& tilted, const
   kitchen_.addDragStage(pour.stage(kitchen_, ready, kMouth, std::move(then)));
 }
 
+void Blender::addRaisedFront(Vec2 at, int z) {
+  mixer_front_copy = kitchen_.addSprite(kFront, {.at = at, .z = z, .hidden = true});
+}
+
 void Blender::appearAfter(float seconds) {
   showAllAfter(seconds, {mixer, mixer_front_copy});
 }
@@ -66,6 +66,17 @@ void Blender::lowerFront() {
 
 void Blender::bringLidAfter(float seconds) {
   mixer_lid->run(sequence(wait(seconds), moveTo(1, {kLidWaitingX, kLidY}), kitchen_.hint()));
+}
+
+StreamPour Blender::jugPour(Sprite* tilted, Sprite* stream, const std::string& frames, Sprite* layer) const {
+  return {.bottle = smoothie_jug,
+          .set_down = {353.2f, 594.93f},
+          .tilted = tilted,
+          .stream = stream,
+          .frames = numbered(frames, 1, 2),
+          .rounds = 3,
+          .sound = "pour_milk.mp3",
+          .layers = {layer}};
 }
 
 void Blender::addStages() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kitchen/kitchen.h"
+#include "kitchen/stations/pours.h"
 
 namespace kitchen {
 
@@ -19,8 +20,7 @@ class Blender {
 
   struct SetUp {
     int first_step = 0;
-    bool hidden = true;  // Until appearAfter().
-    engine::Placement front_copy{.at = {404.4f, 624.68f}, .z = kDraggedZ};
+    bool hidden = true;                     // Until appearAfter().
     std::vector<std::string> blend_frames;  // At 0.1 s each.
     engine::Placement blend;                // In the blender's own space.
     std::string jug;
@@ -41,6 +41,9 @@ class Blender {
   void addFruit(int ready, Sprite* bowl, const std::string& tilted, const std::string& particles,
                 Sprite* layer, Callback then = {});
 
+  // Every recipe adds this after its tools: of two things at one depth, the later is drawn in front.
+  void addRaisedFront(Vec2 at = {404.4f, 624.68f}, int z = kDraggedZ);
+
   // With its front raised.
   void appearAfter(float seconds);
   // A raised front is drawn over the whole table, so that what is poured falls behind the glass.
@@ -49,7 +52,8 @@ class Blender {
   // The lid comes to wait beside the jar, and the hand points at it.
   void bringLidAfter(float seconds);
 
-  Sprite* jug() const { return smoothie_jug; }
+  // The jug is emptied into the vessel of `layer`. `frames` is what the names of the stream's two begin with.
+  StreamPour jugPour(Sprite* tilted, Sprite* stream, const std::string& frames, Sprite* layer) const;
 
  private:
   void addStages();
@@ -65,7 +69,8 @@ class Blender {
   Sprite* mixer;  // The motor, which carries the rest.
   Sprite *mixer_switch, *blend_anim, *mixer_front, *mixer_back, *mixer_lid;
   std::vector<Sprite*> mixer_layers;
-  Sprite *mixer_front_copy, *smoothie_jug;
+  Sprite* mixer_front_copy = nullptr;
+  Sprite* smoothie_jug;
 };
 
 }  // namespace kitchen

@@ -47,6 +47,7 @@ void Fridge::addCues() {
 }
 
 void Fridge::addTap(Tap tap) {
+  if (!tap.then) tap.then = [this] { kitchen_.hintAfter(0.5f); };
   const auto work = [this, tap] {
     kitchen_.clinkAfter({tap.clink_delay});
     tap.work();
@@ -60,27 +61,18 @@ void Fridge::addTap(Tap tap) {
 }
 
 void Fridge::addGoingIn(Sprite* bowl) {
-  addTap({.ready = kFind,
-          .target = fridge,
-          .clink_delay = 0.1f,
-          .work =
-              [this] {
-                showAll({fridge, fridge_open_door});
-                kitchen_.handOverAfter(0.2f);
-              },
-          .then = [this] { kitchen_.hintAfter(0.5f); }});
-  addTap({.ready = kPutIn,
-          .target = bowl,
-          .clink_delay = 0.2f,
-          .work =
-              [this, bowl] {
-                bowl->run(sequence(moveTo(0.5f, {506, 740}), disappear(), kitchen_.handOver()));
-              },
-          .then =
-              [this] {
-                bowl_in_fridge->show();
-                kitchen_.hintAfter(0.5f);
-              }});
+  const auto reveal = [this] {
+    showAll({fridge, fridge_open_door});
+    kitchen_.handOverAfter(0.2f);
+  };
+  addTap({.ready = kFind, .target = fridge, .clink_delay = 0.1f, .work = reveal});
+
+  const auto put_in = [this, bowl] {
+    bowl->run(sequence(moveTo(0.5f, {506, 740}), disappear(), call([this] { bowl_in_fridge->show(); }),
+                       kitchen_.handOver()));
+  };
+  addTap({.ready = kPutIn, .target = bowl, .clink_delay = 0.2f, .work = put_in});
+
   addTap({.ready = kClose,
           .target = kitchen_.anywhere(),
           .work = [this] { swingDoor(false); },
@@ -88,29 +80,24 @@ void Fridge::addGoingIn(Sprite* bowl) {
 }
 
 void Fridge::addComingOut(Sprite* bowl) {
-  const auto point_on = [this] { kitchen_.hintAfter(0.5f); };
-  addTap({.ready = kOpen, .target = fridge, .work = [this] { swingDoor(true); }, .then = point_on});
-  addTap({.ready = kTakeOut,
-          .target = fridge,
-          .work =
-              [this, bowl] {
-                bowl_in_fridge->hide();
-                bowl->show();
-                bowl->run(sequence(moveTo(0.5f, {231, 379}), kitchen_.handOver()));
-              },
-          .then = point_on});
-  addTap({.ready = kCloseAgain,
-          .target = kitchen_.anywhere(),
-          .work =
-              [this] {
-                fridge->hide();
-                kitchen_.handOverAfter(0);
-              },
-          .then =
-              [this] {
-                kitchen_.creditAfter(0.5f);
-                kitchen_.hintAfter(0.5f);
-              }});
+  addTap({.ready = kOpen, .target = fridge, .work = [this] { swingDoor(true); }});
+
+  const auto take_out = [this, bowl] {
+    bowl_in_fridge->hide();
+    bowl->show();
+    bowl->run(sequence(moveTo(0.5f, {231, 379}), kitchen_.handOver()));
+  };
+  addTap({.ready = kTakeOut, .target = fridge, .work = take_out});
+
+  const auto vanish = [this] {
+    fridge->hide();
+    kitchen_.handOverAfter(0);
+  };
+  const auto credit = [this] {
+    kitchen_.creditAfter(0.5f);
+    kitchen_.hintAfter(0.5f);
+  };
+  addTap({.ready = kCloseAgain, .target = kitchen_.anywhere(), .work = vanish, .then = credit});
 }
 
 void Fridge::swingDoor(bool open) {

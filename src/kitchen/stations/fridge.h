@@ -19,7 +19,7 @@ class Fridge {
     const Node* target = nullptr;
     float clink_delay = 0.4f;
     Callback work;  // Ends in the hand-over.
-    Callback then;  // After the praise.
+    Callback then;  // After the praise, if not simply the next hint.
   };
 
   void addCues();

@@ -1,8 +1,5 @@
 #include "kitchen/stations/ice_cream_bowl.h"
 
-#include "kitchen/stations/blender.h"
-#include "kitchen/stations/pours.h"
-
 namespace kitchen {
 namespace {
 
@@ -19,7 +16,7 @@ constexpr Vec2 kSpoonParked{1020, 667.94f};
 
 }  // namespace
 
-IceCreamBowl::IceCreamBowl(Kitchen& kitchen, Sprite* jug)
+IceCreamBowl::IceCreamBowl(Kitchen& kitchen, const Blender& blender)
     : kitchen_(kitchen),
       ice_cream_bowl(kitchen.addSprite("BICE_Bowel.png", {{1200, 378}})),
       blend_in_bowl(ice_cream_bowl->addClear("Banana_Chocolate_In_Bowl.png", {153, 131})),
@@ -39,7 +36,7 @@ IceCreamBowl::IceCreamBowl(Kitchen& kitchen, Sprite* jug)
   honey_stream->setAnchor({0.5f, 0.9f});
 
   addCues();
-  addBlend(jug);
+  addBlend(blender);
   addVanilla();
   addHoney();
   addStirring();
@@ -65,15 +62,9 @@ void IceCreamBowl::addCues() {
                             {kWrap, "Set_Plastic_Wrap_On_Bowl.png"}});
 }
 
-void IceCreamBowl::addBlend(Sprite* jug) {
-  const StreamPour pour{.bottle = jug,
-                        .set_down = {353.2f, 594.93f},
-                        .tilted = smoothie_pour,
-                        .stream = smoothie_stream,
-                        .frames = numbered("Banana_Chocolate_Fall_In_Bowl_", 1, 2),
-                        .rounds = 3,
-                        .sound = "pour_milk.mp3",
-                        .layers = {blend_in_bowl}};
+void IceCreamBowl::addBlend(const Blender& blender) {
+  const StreamPour pour =
+      blender.jugPour(smoothie_pour, smoothie_stream, "Banana_Chocolate_Fall_In_Bowl_", blend_in_bowl);
   const auto finish = [this, pour] {
     pour.finish(kitchen_);
     kitchen_.creditAfter(0.3f);
@@ -83,7 +74,7 @@ void IceCreamBowl::addBlend(Sprite* jug) {
     honey_jar->run(sequence(arrive(0.6f, {176, 339}), kitchen_.hint()));
   };
   kitchen_.addDragStage({.ready = kBlend,
-                         .tool = jug,
+                         .tool = pour.bottle,
                          .home = Blender::kJugHome,
                          .drop_point = {459, 404},
                          .return_seconds = 0.5f,

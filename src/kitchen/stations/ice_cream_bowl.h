@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kitchen/kitchen.h"
+#include "kitchen/stations/blender.h"
 
 namespace kitchen {
 
@@ -10,8 +11,8 @@ class IceCreamBowl {
   static constexpr int kFirstStep = 26;
   static constexpr int kNextStep = 40;
 
-  // Out of sight. The jug comes from the blender.
-  IceCreamBowl(Kitchen& kitchen, Sprite* jug);
+  // Out of sight, until the blender has given up its jug.
+  IceCreamBowl(Kitchen& kitchen, const Blender& blender);
 
   // Slides in, and then shows the hint.
   void bringIn();
@@ -35,7 +36,7 @@ class IceCreamBowl {
   };
 
   void addCues();
-  void addBlend(Sprite* jug);
+  void addBlend(const Blender& blender);
   void addFlavour(int ready, const Dipper& dipper, Callback on_drop, Callback then);
   void addVanilla();
   void addHoney();

@@ -15,14 +15,9 @@ ServingGlass::ServingGlass(Kitchen& kitchen, const Blender& blender, SetUp set_u
       drink_in_glass(kitchen.addClear(set_up_.drink, {459.6f, 439.89f})),
       glass_front(kitchen.addHidden("banana_Glass_Front.png", {kParkedX, kFrontPlace.y})),
       glass_back(kitchen.addHidden("banana_Glass_Back.png", {kParkedX, kBackPlace.y})) {
-  const StreamPour pour{.bottle = blender.jug(),
-                        .set_down = {353.2f, 594.93f},
-                        .tilted = kitchen.addHidden(set_up_.tilted_jug, {258, 737.35f}),
-                        .stream = kitchen.addHidden(numbered(set_up_.stream, 1), {426, 587.72f}, 1.5f),
-                        .frames = numbered(set_up_.stream, 1, 2),
-                        .rounds = 3,
-                        .sound = "pour_milk.mp3",
-                        .layers = {drink_in_glass}};
+  Sprite* smoothie_pour = kitchen.addHidden(set_up_.tilted_jug, {258, 737.35f});
+  Sprite* smoothie_stream = kitchen.addHidden(numbered(set_up_.stream, 1), {426, 587.72f}, 1.5f);
+  const StreamPour pour = blender.jugPour(smoothie_pour, smoothie_stream, set_up_.stream, drink_in_glass);
   kitchen.addDragStage({.ready = set_up_.ready,
                         .tool = pour.bottle,
                         .home = Blender::kJugHome,
