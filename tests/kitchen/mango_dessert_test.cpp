@@ -1,8 +1,20 @@
+#include <algorithm>
+
 #include "kitchen/kitchen_fixture.h"
 
 namespace {
 
 using MangoDessert = KitchenFixture<6>;
+
+TEST_F(MangoDessert, TheZoomViewOpensBehindTheBanner) {
+  ASSERT_TRUE(player.playUntil(1));
+  player.wait(0.8);
+  std::vector<std::string> back_to_front;
+  for (const playtest::ShownSprite& shown : game.sprites()) back_to_front.push_back(shown.picture);
+  const auto depth = [&](const char* picture) { return std::ranges::find(back_to_front, picture); };
+  EXPECT_LT(depth("Magno_On_Table.png"), depth("Zoom_View_Bg.png"));
+  EXPECT_LT(depth("Zoom_View_Bg.png"), depth("Text_Panel.png"));
+}
 
 TEST_F(MangoDessert, CubesTappedInARushEarnOnePageAndCloseTheZoomOnce) {
   ASSERT_TRUE(player.playUntil(10));

@@ -112,7 +112,7 @@ void CoconutSalad::addWashing() {
     clinkAfter({0.8f});
     utensils_.stir_spoon->run(moveTo(0.5f, {-254, 476}));
     for (Sprite* part : {sago_big_bowl_back, sago_big_bowl_front}) part->run(leave(part, 0, -500));
-    stove_.cooker()->run(sequence(wait(0.5f), moveTo(0.3f, Stove::kPlace), hint()));
+    stove_.bringIn(0.5f);
   };
   utensils_.add(Utensils::Stir{.ready = kWash,
                                .drop_point = kBigBowlMouth,

@@ -112,7 +112,6 @@ void CoconutSalad::addBanana() {
            .drop_point = {428, 443},
            // The slices, added last, are to fall behind the front of the bowl.
            .on_drop = [this] { bowl_.mix_bowl_front->setZ(kBowlFrontZ); },
-
            .hand_over = finish});
 }
 

@@ -23,13 +23,14 @@ Pieces::SetUp mangoCubes(Callback on_all_collected) {
 MangoCutting::MangoCutting(Kitchen& kitchen, Callback on_done)
     : kitchen_(kitchen),
       on_done_(std::move(on_done)),
-      table_mango(kitchen.addSprite(kWholeMango, {.at = {416.4f, 394.82f}})),
+      table_mango(kitchen.addSprite(kWholeMango, {.at = {416.4f, 394.82f}, .z = kUnderToolsZ})),
       zoom_(kitchen),
       board_mango(zoom_.layer().addSprite("Mango_On_Chopboard.png", {.at = kCuttingPlace})),
       mango_cut_1(zoom_.layer().addHidden("Mango_Cut_01.png", kCuttingPlace)),
       mango_cut{zoom_.layer().addHidden("Mango_Cut_02.png", {212.4f, 493.07f}),
                 zoom_.layer().addHidden("Mango_Cut_03.png", {358.8f, 518.31f})},
       mango_cube(kitchen, zoom_.layer(), mangoCubes([this] { finish(); })) {
+  zoom_.layer().setZ(kUnderToolsZ);  // It opens behind the instruction banner.
   zoom_.layer().addSprite(kWholeMango, {.at = {604.8f, 809.46f}});
   addStages();
   addCues();
@@ -39,23 +40,13 @@ void MangoCutting::addStages() {
   kitchen_.addTapStage(
       {.ready = kOpen, .targets = {table_mango}, .ends_touch = true, .on_tap = [this] { zoom_.open(); }});
 
-  zoom_.addCut({.ready = kHalve,
-                .drop_point = kOnMango,
-                .on_drop =
-                    [this] {
-                      cut({234, 627.38f}, {{336, 137.01f}}, {0.5f});
-                    },
-                .hand_over = [this] { finishCut({board_mango}, {mango_cut_1}, 0.2f); }});
-  zoom_.addCut({.ready = kScore,
-                .drop_point = kOnMango,
-                .on_drop =
-                    [this] {
-                      cut({273.6f, 678.76f}, {{368.4f, 136.11f}}, {0.5f});
-                    },
-                .hand_over =
-                    [this] {
-                      finishCut({mango_cut_1}, {mango_cut[0], mango_cut[1]}, 0.2f);
-                    }});
+  const auto halve = [this] { cut({234, 627.38f}, {{336, 137.01f}}, {0.5f}); };
+  const auto show_halved = [this] { finishCut({board_mango}, {mango_cut_1}, 0.2f); };
+  zoom_.addCut({.ready = kHalve, .drop_point = kOnMango, .on_drop = halve, .hand_over = show_halved});
+
+  const auto score = [this] { cut({273.6f, 678.76f}, {{368.4f, 136.11f}}, {0.5f}); };
+  const auto show_scored = [this] { finishCut({mango_cut_1}, {mango_cut[0], mango_cut[1]}, 0.2f); };
+  zoom_.addCut({.ready = kScore, .drop_point = kOnMango, .on_drop = score, .hand_over = show_scored});
 
   const auto dice = [this] {
     cut({375.6f, 566.08f},

@@ -1,6 +1,11 @@
 #include "kitchen/stations/stove.h"
 
 namespace kitchen {
+namespace {
+
+constexpr Vec2 kPlace{258, 340.73f};
+
+}  // namespace
 
 Stove::Stove(Kitchen& kitchen, Utensils& utensils, const SetUp& set_up)
     : kitchen_(kitchen),
@@ -26,6 +31,10 @@ void Stove::fillPot(const SetUp& set_up) {
   water_in_pot = pot->addClear("Water_In_Pot.png", {204, 209.13f}, 1.35f);
   if (!set_up.sago_under_water) add_sago();
   pot_cooking_anim = pot->addClear("Pot_Animation_01.png", {198, 193.8f}, 1.4f);
+}
+
+void Stove::bringIn(float delay) {
+  stove->run(sequence(wait(delay), moveTo(0.3f, kPlace), kitchen_.hint()));
 }
 
 void Stove::addLighting() {

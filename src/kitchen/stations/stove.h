@@ -36,9 +36,8 @@ class Stove {
   // The last stage, which is added apart because its spoon may be one of the pot's children.
   void addCooking(const Cooking& cooking);
 
-  // For the recipe to bring in.
-  Sprite* cooker() const { return stove; }
-  static constexpr Vec2 kPlace{258, 340.73f};
+  // It slides in after the delay, and the hint follows.
+  void bringIn(float delay);
 
   Sprite* vessel() const { return pot; }
   Sprite* sago() const { return sago_in_pot; }
