@@ -39,6 +39,9 @@ Driver::Driver(const Setup& setup)
 }
 
 void Driver::open(int recipe) {
+  // A prompt or a book that goes with the old scene can no longer close itself.
+  shell::open_check = shell::popup_close = 0;
+  engine_.resumeClock();
   shell::openKitchen(recipe);
   enterSceneNow();
 }

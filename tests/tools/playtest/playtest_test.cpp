@@ -52,6 +52,14 @@ TEST(Playtest, NothingHappensOnceTheGameHasEnded) {
   EXPECT_THAT(play("wait 10\nback\n" + std::string(kToMainMenu)).output, Not(HasSubstr("Main_Screen")));
 }
 
+TEST(Playtest, AKitchenOpenedOverThePromptOrTheBookIsFullyAlive) {
+  const std::string notes = "down 704 51\nup\nwait 1\n";
+  for (const std::string& cover : {std::string("back\n"), notes}) {
+    EXPECT_THAT(play("open 5\n" + cover + "open 6\nwait 1\n" + notes).output,
+                ContainsRegex("Mango_Dessert\n.*pop_up_open.*MangoScheck_list"));
+  }
+}
+
 TEST(Playtest, AShotIsOfTheDevicesSize) {
   const support::ScratchFolder folder;
   const std::string file = folder / "a shot.png";
