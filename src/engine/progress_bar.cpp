@@ -19,7 +19,7 @@ void ProgressBar::draw(Canvas& canvas, const Transform& to_window) const {
   canvas.add({.texture = texture_.get(),
               .corners = to_window.apply(Rect::of({size().width * share, size().height})),
               .color = tint(),
-              .shown_width = share});
+              .part = Rect::of({share, 1})});
 }
 
 }  // namespace engine

@@ -39,7 +39,7 @@ TEST_F(Drawing, UncoversAProgressBarFromTheLeft) {
   layer().add(std::make_unique<ProgressBar>("bar"), {.at = {50, 25}})->setPercentage(30);
   ASSERT_THAT(drawn(), ElementsAre("bar"));
   EXPECT_THAT(Rect::enclosing(screen.frame[0].corners), FieldsAre(isAt(0, 0), isAt(30, 50)));
-  EXPECT_FLOAT_EQ(screen.frame[0].shown_width, 0.3f);
+  EXPECT_FLOAT_EQ(screen.frame[0].part.max.x, 0.3f);
 }
 
 TEST_F(Boxes, TakeInScaleAndClockwiseRotationAndChildrenStartFromTheCorner) {

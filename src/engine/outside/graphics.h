@@ -35,7 +35,8 @@ struct Quad {
   Texture* texture = nullptr;
   Corners corners;
   Color color;
-  float shown_width = 1;  // The share of the texture, from its left edge, that covers the corners.
+  // What of the texture covers the corners, in shares of its size from its bottom-left corner.
+  Rect part{{0, 0}, {1, 1}};
 };
 
 class Graphics {

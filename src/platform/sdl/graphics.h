@@ -5,6 +5,7 @@
 #include "engine/outside/graphics.h"
 #include "engine/outside/log.h"
 #include "platform/sdl/painter.h"
+#include "platform/sdl/trimmer.h"
 #include "platform/sdl/typesetter.h"
 
 namespace platform {
@@ -35,6 +36,7 @@ class SdlGraphics : public engine::Graphics {
   std::filesystem::path folder_;
   engine::Log& log_;
   Typesetter typesetter_;
+  Trimmer trimmer_;
 };
 
 }  // namespace platform

@@ -18,8 +18,8 @@ class Painter {
   virtual ~Painter() = default;
 
   void clear();
-  // `to_frame` carries window points to the renderer's pixels.
-  virtual void paint(std::span<const engine::Quad> quads, const engine::Transform& to_frame) = 0;
+  // Their corners are in the renderer's pixels.
+  virtual void paint(std::span<const engine::Quad> quads) = 0;
 
  protected:
   explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}

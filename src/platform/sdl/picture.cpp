@@ -6,9 +6,9 @@
 
 namespace platform {
 
-bool Picture::isOpaque() {
+const Coverage& Picture::coverage() {
   decode();
-  return opaque_;
+  return coverage_;
 }
 
 const SDL_Surface* Picture::pixels() {
@@ -32,12 +32,10 @@ void Picture::decode() {
   if (decoded) pixels_.reset(SDL_ConvertSurfaceFormat(decoded.get(), kFormat, 0));
   if (!pixels_) return;
 
-  opaque_ = true;
+  coverage_ = coverageOf(*pixels_);
   for (int y = 0; y < pixels_->h; ++y) {
     for (Pixel& pixel : rowOf(*pixels_, y)) {
-      if (alphaOf(pixel) == SDL_ALPHA_OPAQUE) continue;
-      pixel = premultiplied(pixel);
-      opaque_ = false;
+      if (alphaOf(pixel) != SDL_ALPHA_OPAQUE) pixel = premultiplied(pixel);
     }
   }
 }

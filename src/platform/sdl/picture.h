@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/outside/graphics.h"
+#include "platform/sdl/coverage.h"
 #include "platform/sdl/handles.h"
 
 namespace platform {
@@ -22,7 +23,7 @@ class Picture : public engine::Texture {
   static Picture& of(const engine::Quad& quad) { return static_cast<Picture&>(*quad.texture); }
 
   engine::Size size() const override { return size_; }
-  bool isOpaque();
+  const Coverage& coverage();
 
   // A painter uses one or the other: uploading gives the pixels away.
   const SDL_Surface* pixels();
@@ -35,17 +36,27 @@ class Picture : public engine::Texture {
   Decoder decoder_;
   SurfaceHandle pixels_;
   TextureHandle texture_;
-  bool opaque_ = false;
+  Coverage coverage_;
 };
 
 // Whether nothing behind the quad shows through it.
 inline bool isOpaque(const engine::Quad& quad) {
-  return quad.color.alpha == SDL_ALPHA_OPAQUE && Picture::of(quad).isOpaque();
+  const engine::Rect& solid = Picture::of(quad).coverage().solid;
+  return quad.color.alpha == SDL_ALPHA_OPAQUE && solid.contains(quad.part.min) &&
+         solid.contains(quad.part.max);
 }
 
 // Whether the quad fills its box.
 inline bool isUpright(const engine::Quad& quad) {
   return quad.corners[0].y == quad.corners[1].y && quad.corners[0].x == quad.corners[3].x;
+}
+
+// From shares of the quad's texture to where they lie.
+inline engine::Transform placementOf(const engine::Quad& quad) {
+  const auto& [bottom_left, bottom_right, top_right, top_left] = quad.corners;
+  const engine::Transform linear{(bottom_right - bottom_left) * (1 / quad.part.size().width),
+                                 (top_left - bottom_left) * (1 / quad.part.size().height)};
+  return {linear.x_axis, linear.y_axis, bottom_left - linear.applyToOffset(quad.part.min)};
 }
 
 }  // namespace platform

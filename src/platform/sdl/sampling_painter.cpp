@@ -53,15 +53,18 @@ SDL_Rect pixelsIn(const engine::Rect& box, const SDL_Rect& frame) {
 }
 
 // Fills `target`, whose top-left pixel is at `corner` of the frame.
-void resample(const SDL_Surface& picture, engine::Size shown, const engine::Transform& picture_to_frame,
-              const SDL_Surface& target, Vec2 corner) {
+void resample(const SDL_Surface& picture, const engine::Quad& quad, const SDL_Surface& target, Vec2 corner) {
+  const Vec2 size{static_cast<float>(picture.w), static_cast<float>(picture.h)};
+  const engine::Transform shares_to_pixels{{size.x, 0}, {0, -size.y}, {0, size.y}};
+  const engine::Rect shown = engine::Rect::enclosing(shares_to_pixels.apply(quad.part));
   // Rounding must not open a seam between two pictures that meet on a row of pixel centres.
-  const Vec2 extent{shown.width, shown.height};
-  const Vec2 slack = extent * 1e-4f;
-  const engine::Rect inside{slack * -1, extent + slack};
-  const engine::Transform linear{picture_to_frame.x_axis, picture_to_frame.y_axis};
-  const engine::Transform to_picture{linear.undo({1, 0}), linear.undo({0, 1}),
-                                     picture_to_frame.undo(corner + Vec2{0.5f, 0.5f})};
+  const Vec2 slack = size * 1e-4f;
+  const engine::Rect inside{shown.min - slack, shown.max + slack};
+  const engine::Transform placed = placementOf(quad);
+  const engine::Transform linear{placed.x_axis, placed.y_axis};
+  const engine::Transform to_picture =
+      shares_to_pixels *
+      engine::Transform{linear.undo({1, 0}), linear.undo({0, 1}), placed.undo(corner + Vec2{0.5f, 0.5f})};
   for (int y = 0; y < target.h; ++y) {
     const std::span<Pixel> row = rowOf(target, y);
     for (int x = 0; x < target.w; ++x) {
@@ -73,9 +76,9 @@ void resample(const SDL_Surface& picture, engine::Size shown, const engine::Tran
 
 }  // namespace
 
-void SamplingPainter::paint(std::span<const engine::Quad> quads, const engine::Transform& to_frame) {
+void SamplingPainter::paint(std::span<const engine::Quad> quads) {
   fitScratchToFrame();
-  for (const engine::Quad& quad : quads) paintQuad(quad, to_frame);
+  for (const engine::Quad& quad : quads) paintQuad(quad);
 }
 
 void SamplingPainter::fitScratchToFrame() {
@@ -87,23 +90,15 @@ void SamplingPainter::fitScratchToFrame() {
       SDL_CreateTexture(renderer(), Picture::kFormat, SDL_TEXTUREACCESS_STREAMING, frame.w, frame.h));
 }
 
-void SamplingPainter::paintQuad(const engine::Quad& quad, const engine::Transform& to_frame) {
+void SamplingPainter::paintQuad(const engine::Quad& quad) {
   const SDL_Surface* picture = Picture::of(quad).pixels();
   if (picture == nullptr) return;
 
-  const engine::Size shown{static_cast<float>(picture->w) * quad.shown_width, static_cast<float>(picture->h)};
-  const auto& [bottom_left, bottom_right, top_right, top_left] = quad.corners;
-  const engine::Transform picture_to_frame =
-      to_frame * engine::Transform{(top_right - top_left) * (1 / shown.width),
-                                   (bottom_left - top_left) * (1 / shown.height), top_left};
-  const SDL_Rect area =
-      pixelsIn(engine::Rect::enclosing(picture_to_frame.apply(engine::Rect::of(shown))), frame_);
-
+  const SDL_Rect area = pixelsIn(engine::Rect::enclosing(quad.corners), frame_);
   SDL_Texture* scratch = scratch_.get();
   SDL_Surface target{.w = area.w, .h = area.h};
   if (SDL_RectEmpty(&area) || SDL_LockTexture(scratch, &area, &target.pixels, &target.pitch) != 0) return;
-  resample(*picture, shown, picture_to_frame, target,
-           {static_cast<float>(area.x), static_cast<float>(area.y)});
+  resample(*picture, quad, target, {static_cast<float>(area.x), static_cast<float>(area.y)});
   SDL_UnlockTexture(scratch);
 
   SDL_SetTextureColorMod(scratch, quad.color.red, quad.color.green, quad.color.blue);

@@ -11,11 +11,11 @@ class SamplingPainter : public Painter {
  public:
   explicit SamplingPainter(SDL_Renderer* renderer) : Painter(renderer) {}
 
-  void paint(std::span<const engine::Quad> quads, const engine::Transform& to_frame) override;
+  void paint(std::span<const engine::Quad> quads) override;
 
  private:
   void fitScratchToFrame();
-  void paintQuad(const engine::Quad& quad, const engine::Transform& to_frame);
+  void paintQuad(const engine::Quad& quad);
 
   TextureHandle scratch_;
   SDL_Rect frame_{};

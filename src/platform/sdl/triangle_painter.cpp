@@ -22,14 +22,14 @@ bool TrianglePainter::suits(SDL_Renderer* renderer) {
   return SDL_SetRenderDrawBlendMode(renderer, premultipliedBlending()) == 0;
 }
 
-void TrianglePainter::paint(std::span<const engine::Quad> quads, const engine::Transform& to_frame) {
+void TrianglePainter::paint(std::span<const engine::Quad> quads) {
   for (auto quad = quads.begin(); quad != quads.end();) {
     Picture& picture = Picture::of(*quad);
     bool opaque = true;
     vertices_.clear();
     for (; quad != quads.end() && quad->texture == &picture; ++quad) {
       opaque = opaque && isOpaque(*quad);
-      addTriangles(*quad, to_frame);
+      addTriangles(*quad);
     }
 
     SDL_Texture* texture = picture.uploadedTo(renderer());
@@ -39,12 +39,12 @@ void TrianglePainter::paint(std::span<const engine::Quad> quads, const engine::T
   }
 }
 
-void TrianglePainter::addTriangles(const engine::Quad& quad, const engine::Transform& to_frame) {
+void TrianglePainter::addTriangles(const engine::Quad& quad) {
   const SDL_Color color = premultiplied(quad.color);
-  const std::array<SDL_FPoint, 4> in_picture{{{0, 1}, {quad.shown_width, 1}, {quad.shown_width, 0}, {0, 0}}};
+  const engine::Corners in_picture = engine::Transform{.y_axis = {0, -1}, .origin = {0, 1}}.apply(quad.part);
   for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) {
-    const engine::Vec2 point = to_frame.apply(quad.corners[corner]);
-    vertices_.push_back({{point.x, point.y}, color, in_picture[corner]});
+    const engine::Vec2 point = quad.corners[corner];
+    vertices_.push_back({{point.x, point.y}, color, {in_picture[corner].x, in_picture[corner].y}});
   }
 }
 

@@ -13,10 +13,10 @@ class TrianglePainter : public Painter {
 
   static bool suits(SDL_Renderer* renderer);
 
-  void paint(std::span<const engine::Quad> quads, const engine::Transform& to_frame) override;
+  void paint(std::span<const engine::Quad> quads) override;
 
  private:
-  void addTriangles(const engine::Quad& quad, const engine::Transform& to_frame);
+  void addTriangles(const engine::Quad& quad);
 
   std::vector<SDL_Vertex> vertices_;  // Kept between frames so that a steady frame allocates nothing.
 };

@@ -82,7 +82,7 @@ TEST_F(GraphicsTest, TurnsTintsFadesAndUncovers) {
   const auto quarters = graphics.loadPicture("quarters.png");
   const auto white = graphics.loadPicture("white.png");
   Quad bar = over(quarters, {{0, 0}, {40, 10}});
-  bar.shown_width = 0.25f;
+  bar.part.max.x = 0.25f;
   draw({over(white, Rect::of(kWindow), {0, 0, 200}), over(white, {{0, 90}, {10, 100}}, {255, 0, 0, 128}), bar,
         turned(quarters, {50, 50}, 40, 45)});
 
@@ -132,6 +132,32 @@ TEST_F(GraphicsTest, SkipsOnlyWhatAnOpaqueBackdropHides) {
   EXPECT_THAT(missing, ElementsAre("hidden.png"));
 }
 
+TEST_F(GraphicsTest, CuttingAwayWhatCannotBeSeenChangesNoPixel) {
+  // A clear margin round an opaque square with a notch and a window in it.
+  std::vector<Pixel> pixels(20 * 20, kClear);
+  for (int y = 3; y < 18; ++y) std::fill_n(&pixels[20 * y + 2], y < 5 ? 9 : 14, y % 2 == 0 ? kGreen : kBlue);
+  pixels[20 * 15 + 5] = 0x40ffffff;
+  save("plate.png", 20, pixels);
+  const auto plate = graphics.loadPicture("plate.png");
+  const auto quarters = graphics.loadPicture("quarters.png");
+
+  for (const float shift : {0.f, 0.3f, 0.5f, 7.77f}) {
+    const std::vector quads{over(quarters, Rect::of(kWindow)), over(plate, {{-20, 10 + shift}, {60, 90}}),
+                            over(quarters, {{5, 5}, {95, 95}}, {255, 255, 255, 90}),
+                            turned(plate, {70, 70}, 50, 10 * shift),
+                            over(plate, {{90 + shift, shift}, {30, 60}})};
+    draw(quads);
+
+    Offscreen uncut(kWindow);
+    for (Quad quad : quads) {
+      for (Vec2& corner : quad.corners) corner.y = kWindow.height - corner.y;
+      uncut.painter().paint({&quad, 1});
+    }
+    const Rect all = Rect::of({768, 1024});
+    EXPECT_EQ(support::shareAlike(support::lookAt(screen, all), support::lookAt(uncut, all)), 1) << shift;
+  }
+}
+
 TEST_F(GraphicsTest, KnowsAPictureByItsContent) {
   save("photo.png", 2, {kRed, kRed, kRed, kRed},
        [](SDL_Surface* surface, const char* file) { return IMG_SaveJPG(surface, file, 100); });
@@ -174,7 +200,7 @@ TEST_F(GraphicsTest, TheWindowLooksLikeAScreenshotEvenIfItsFormatIsNotToBeHad) {
     const auto dot = drawing.loadPicture("dot.png");
     const auto text = drawing.renderText("42%", {"arial.ttf", 30});
     Quad bar = over(quarters, {{10, 5}, {70, 15}}, {255, 255, 255, 150});
-    bar.shown_width = 0.6f;
+    bar.part.max.x = 0.6f;
     const std::vector quads{
         over(quarters, Rect::of(kWindow)),   bar,
         turned(dot, {30, 70}, 50, 20),       over(dot, {{50, 50}, {99, 99}}, {255, 128, 0, 100}),

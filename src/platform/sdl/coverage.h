@@ -1,0 +1,19 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/geometry.h"
+
+namespace platform {
+
+// Where a picture shows, in shares of its size from its bottom-left corner, allowing for smooth filtering.
+struct Coverage {
+  // Outside this it is clear.
+  engine::Rect ink;
+  // Inside this it is opaque. It is looked for only about the middle, and may have no size.
+  engine::Rect solid;
+};
+
+Coverage coverageOf(const SDL_Surface& picture);
+
+}  // namespace platform
