@@ -31,7 +31,7 @@ void Desk::show() {
   window_.present();
 }
 
-bool Desk::bringsNewPicture() {
+bool Desk::showIfNew() {
   canvas_.clear(game_.engine().windowSize());
   engine::scenes().running()->draw(canvas_);
   const bool brings = std::ranges::any_of(canvas_.quads(), [this](const engine::Quad& quad) {
@@ -39,6 +39,7 @@ bool Desk::bringsNewPicture() {
   });
   pictures_.clear();
   for (const engine::Quad& quad : canvas_.quads()) pictures_.push_back(quad.texture);
+  if (brings) show();
   return brings;
 }
 

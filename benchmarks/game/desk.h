@@ -25,9 +25,9 @@ class Desk {
 
   playtest::Driver& game() { return game_; }
   void show();
-  // Whether this frame has a picture that the frame at the last asking had not. Drawing every frame would
-  // take as long as playing; drawing these loads all the same pictures at the same moments.
-  bool bringsNewPicture();
+  // Shows the frame, and says so, only if it has a picture that the frame at the last asking had not. That
+  // loads the same pictures at the same moments as showing every frame would, in a fraction of the time.
+  bool showIfNew();
   // The scene, the step and the time, to find the frame again by.
   std::string where() const;
 

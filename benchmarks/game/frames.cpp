@@ -78,8 +78,7 @@ void firstUseOfAPicture(benchmark::State& state) {
     double slowest = 0;
     playEverything(desk.game(), [&] {
       const bool is_opening = std::exchange(scene, engine::scenes().running()) != engine::scenes().running();
-      if (desk.bringsNewPicture()) {
-        desk.show();
+      if (desk.showIfNew()) {
         const double taken = is_opening ? 0 : watch.read().elapsed;
         double& best = frames.try_emplace(desk.where(), taken).first->second;
         best = std::min(best, taken);

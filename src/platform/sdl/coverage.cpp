@@ -45,19 +45,32 @@ SDL_Rect solidOf(const SDL_Surface& picture) {
 }
 
 // Filtering mixes in a neighbour, so each side moves out by `margin` pixels, unless it is the picture's edge.
-engine::Rect sharesOf(const SDL_Rect& box, int margin, const SDL_Surface& picture) {
+SDL_Rect widened(const SDL_Rect& box, int margin, const SDL_Surface& picture) {
   if (SDL_RectEmpty(&box)) return {};
-  const auto share = [](int side, int shift, int length) {
-    return static_cast<float>(side == 0 || side == length ? side : side + shift) / static_cast<float>(length);
+  const auto moved = [](int side, int shift, int length) {
+    return side == 0 || side == length ? side : side + shift;
   };
-  return {{share(box.x, -margin, picture.w), 1 - share(box.y + box.h, margin, picture.h)},
-          {share(box.x + box.w, margin, picture.w), 1 - share(box.y, -margin, picture.h)}};
+  const int left = moved(box.x, -margin, picture.w);
+  const int top = moved(box.y, -margin, picture.h);
+  return {left, top, moved(box.x + box.w, margin, picture.w) - left,
+          moved(box.y + box.h, margin, picture.h) - top};
+}
+
+engine::Rect sharesOf(const SDL_Rect& box, const SDL_Surface& picture) {
+  const auto share = [](int pixels, int length) {
+    return static_cast<float>(pixels) / static_cast<float>(length);
+  };
+  return {{share(box.x, picture.w), 1 - share(box.y + box.h, picture.h)},
+          {share(box.x + box.w, picture.w), 1 - share(box.y, picture.h)}};
 }
 
 }  // namespace
 
 Coverage coverageOf(const SDL_Surface& picture) {
-  return {.ink = sharesOf(inkOf(picture), 1, picture), .solid = sharesOf(solidOf(picture), -1, picture)};
+  const SDL_Rect ink = widened(inkOf(picture), 1, picture);
+  return {.ink = sharesOf(ink, picture),
+          .ink_pixels = ink,
+          .solid = sharesOf(widened(solidOf(picture), -1, picture), picture)};
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@ namespace platform {
 struct Coverage {
   // Outside this it is clear.
   engine::Rect ink;
+  SDL_Rect ink_pixels{};  // The same in pixels, from the top left.
   // Inside this it is opaque. It is looked for only about the middle, and may have no size.
   engine::Rect solid;
 };

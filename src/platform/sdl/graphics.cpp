@@ -1,8 +1,17 @@
 #include "platform/sdl/graphics.h"
 
+#include <malloc.h>
+
 #include "platform/sdl/picture_file.h"
 
 namespace platform {
+
+SdlGraphics::SdlGraphics(Screen& screen, const std::filesystem::path& folder, engine::Log& log)
+    : screen_(screen), folder_(folder), log_(log), typesetter_(folder, log) {
+  // Pictures get pages of their own, which go back to the system with them. In the heap they would leave
+  // some 20 MB of holes.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+}
 
 std::unique_ptr<engine::Texture> SdlGraphics::loadPicture(const std::string& name) {
   return openPicture(folder_ / name, log_);

@@ -23,8 +23,7 @@ class Screen {
 // It must outlive its textures, and the screen must outlive it.
 class SdlGraphics : public engine::Graphics {
  public:
-  SdlGraphics(Screen& screen, const std::filesystem::path& folder, engine::Log& log)
-      : screen_(screen), folder_(folder), log_(log), typesetter_(folder, log) {}
+  SdlGraphics(Screen& screen, const std::filesystem::path& folder, engine::Log& log);
 
   engine::Size frameSize() const override { return screen_.size(); }
   std::unique_ptr<engine::Texture> loadPicture(const std::string& name) override;

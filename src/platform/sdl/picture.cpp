@@ -19,9 +19,10 @@ const SDL_Surface* Picture::pixels() {
 SDL_Texture* Picture::uploadedTo(SDL_Renderer* renderer) {
   decode();
   if (const SurfaceHandle pixels = std::move(pixels_)) {
-    texture_.reset(SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h));
+    const SDL_Rect& ink = coverage_.ink_pixels;
+    texture_.reset(SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, ink.w, ink.h));
     SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
-    SDL_UpdateTexture(texture_.get(), nullptr, pixels->pixels, pixels->pitch);
+    SDL_UpdateTexture(texture_.get(), nullptr, &rowOf(*pixels, ink.y)[ink.x], pixels->pitch);
   }
   return texture_.get();
 }

@@ -25,7 +25,7 @@ class Picture : public engine::Texture {
   engine::Size size() const override { return size_; }
   const Coverage& coverage();
 
-  // A painter uses one or the other: uploading gives the pixels away.
+  // A painter uses one or the other: uploading gives the pixels away, and keeps only the box of the ink.
   const SDL_Surface* pixels();
   SDL_Texture* uploadedTo(SDL_Renderer* renderer);
 

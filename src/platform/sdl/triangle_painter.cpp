@@ -41,10 +41,14 @@ void TrianglePainter::paint(std::span<const engine::Quad> quads) {
 
 void TrianglePainter::addTriangles(const engine::Quad& quad) {
   const SDL_Color color = premultiplied(quad.color);
-  const engine::Corners in_picture = engine::Transform{.y_axis = {0, -1}, .origin = {0, 1}}.apply(quad.part);
+  const engine::Rect& ink = Picture::of(quad).coverage().ink;
+  const engine::Transform texture_to_picture{
+      {ink.size().width, 0}, {0, -ink.size().height}, {ink.min.x, ink.max.y}};
+  const engine::Corners in_picture = engine::Transform{}.apply(quad.part);
   for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) {
     const engine::Vec2 point = quad.corners[corner];
-    vertices_.push_back({{point.x, point.y}, color, {in_picture[corner].x, in_picture[corner].y}});
+    const engine::Vec2 in_texture = texture_to_picture.undo(in_picture[corner]);
+    vertices_.push_back({{point.x, point.y}, color, {in_texture.x, in_texture.y}});
   }
 }
 

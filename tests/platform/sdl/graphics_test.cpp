@@ -49,6 +49,12 @@ class GraphicsTest : public AssetsTest {
     save("quarters.png", 2, {kRed, kGreen, kBlue, kWhite});
     save("white.png", 1, {kWhite});
     save("dot.png", 3, {kClear, kClear, kClear, kClear, kWhite, kClear, kClear, kClear, kClear});
+    // A clear margin round an opaque square with a notch and a window in it.
+    std::vector<Pixel> pixels(20 * 20, kClear);
+    for (int y = 3; y < 18; ++y)
+      std::fill_n(&pixels[20 * y + 2], y < 5 ? 9 : 14, y % 2 == 0 ? kGreen : kBlue);
+    pixels[20 * 15 + 5] = 0x40ffffff;
+    save("plate.png", 20, pixels);
     copy_file(findAssets() / "arial.ttf", assets / "arial.ttf");
   }
 
@@ -133,11 +139,6 @@ TEST_F(GraphicsTest, SkipsOnlyWhatAnOpaqueBackdropHides) {
 }
 
 TEST_F(GraphicsTest, CuttingAwayWhatCannotBeSeenChangesNoPixel) {
-  // A clear margin round an opaque square with a notch and a window in it.
-  std::vector<Pixel> pixels(20 * 20, kClear);
-  for (int y = 3; y < 18; ++y) std::fill_n(&pixels[20 * y + 2], y < 5 ? 9 : 14, y % 2 == 0 ? kGreen : kBlue);
-  pixels[20 * 15 + 5] = 0x40ffffff;
-  save("plate.png", 20, pixels);
   const auto plate = graphics.loadPicture("plate.png");
   const auto quarters = graphics.loadPicture("quarters.png");
 
@@ -198,13 +199,15 @@ TEST_F(GraphicsTest, TheWindowLooksLikeAScreenshotEvenIfItsFormatIsNotToBeHad) {
     SdlGraphics drawing(target, assets.path(), log);
     const auto quarters = drawing.loadPicture("quarters.png");
     const auto dot = drawing.loadPicture("dot.png");
+    const auto plate = drawing.loadPicture("plate.png");
     const auto text = drawing.renderText("42%", {"arial.ttf", 30});
     Quad bar = over(quarters, {{10, 5}, {70, 15}}, {255, 255, 255, 150});
     bar.part.max.x = 0.6f;
     const std::vector quads{
         over(quarters, Rect::of(kWindow)),   bar,
         turned(dot, {30, 70}, 50, 20),       over(dot, {{50, 50}, {99, 99}}, {255, 128, 0, 100}),
-        turned(quarters, {70, 35}, 25, -30), over(text, {{5, 20}, {55, 45}}, {0, 0, 0})};
+        turned(quarters, {70, 35}, 25, -30), over(text, {{5, 20}, {55, 45}}, {0, 0, 0}),
+        over(plate, {{0, 50}, {40, 100}})};
     drawing.draw(quads, kWindow);
   };
 
