@@ -26,7 +26,7 @@ Blender::Blender(Kitchen& kitchen, SetUp set_up)
       mixer_back(mixer->addSprite("Mixture_Back_Part.png", {.at = {134.4f, 378.59f}})),
       mixer_lid(mixer->addSprite("Mixture_Close.png", {.at = {kLidParkedX, kLidY}})),
       smoothie_jug(kitchen.addHidden(set_up_.jug, {423.6f, 628.28f}, 0.8f)) {
-  for (Sprite* part : {blend_anim, mixer_front, mixer_back, mixer_lid}) part->setZ(kOverLayersZ);
+  for (Sprite* part : {blend_anim, mixer_front, mixer_lid}) part->setZ(kOverLayersZ);
   addStages();
   addHints();
 }

@@ -42,12 +42,8 @@ void ServingGlass::serve(const StreamPour& pour) {
   kitchen_.bringInNextButton();
   pour.standUp();
   clearOut({{pour.bottle, set_up_.jug_leave_delay, -1000}});
-  if (set_up_.final_glass.empty()) {
-    drink_in_glass->setZ(1);  // It brings its own garnish, which sits on the rim.
-  } else {
-    hideAll({glass_front, glass_back, drink_in_glass});
-    kitchen_.addSprite(set_up_.final_glass, {.at = kFrontPlace});
-  }
+  hideAll({glass_front, glass_back, drink_in_glass});
+  kitchen_.addSprite(set_up_.final_glass, {.at = kFrontPlace});
   kitchen_.creditAfter(0.5f);
   kitchen_.instructionAfter(0.5f);
 }
