@@ -18,7 +18,6 @@ class Stove {
     std::string sago_picture;
     Vec2 sago_at;
     float sago_scale = 1;
-    bool sago_under_water = false;
     int pouring_z = 0;  // Of the tilted jug and its stream.
     bool hints_as_jug_leaves = false;
     Callback bring_sago;
