@@ -55,8 +55,7 @@ class Play : public testing::TestWithParam<walkthrough::Walkthrough> {
   void expectNothingPeeksIn() const {
     const engine::Rect inside{kWindow.min + Vec2{0.5f, 0.5f}, kWindow.max - Vec2{0.5f, 0.5f}};
     for (const playtest::ShownSprite& shown : game.sprites()) {
-      // An instruction's picture is wider than its words.
-      if (shown.sprite == banner || shown.opacity == 0 || kWindow.contains(shown.box.centre())) continue;
+      if (shown.opacity == 0 || kWindow.contains(shown.box.centre())) continue;
       EXPECT_FALSE(shown.box.intersects(inside)) << shown.picture << " at x = " << shown.box.centre().x;
     }
   }

@@ -10,6 +10,12 @@ namespace {
 
 constexpr double kWindowHeight = 1024;
 
+bool isPixelCount(double value) {
+  return value >= 1 && value == std::floor(value);
+}
+
+}  // namespace
+
 Pair readPair(pugi::xml_attribute attribute, const Source& owner) {
   std::istringstream text(attribute.value());
   Pair pair;
@@ -19,12 +25,6 @@ Pair readPair(pugi::xml_attribute attribute, const Source& owner) {
   }
   return pair;
 }
-
-bool isPixelCount(double value) {
-  return value >= 1 && value == std::floor(value);
-}
-
-}  // namespace
 
 Frame Frame::placed(pugi::xml_attribute at, pugi::xml_attribute new_scale, const Source& owner) const {
   Frame frame{size, centre, new_scale.as_double(scale)};

@@ -33,4 +33,7 @@ Frame frameOf(const Source& picture, const Sources& sources);
 // Makes an <svg> element show `view` at `size`.
 void setViewport(pugi::xml_node svg, Pair size, const Box& view);
 
+// An attribute that holds two numbers; anything else is blamed on `owner`.
+Pair readPair(pugi::xml_attribute attribute, const Source& owner);
+
 }  // namespace bake::pictures

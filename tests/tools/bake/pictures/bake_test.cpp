@@ -104,6 +104,15 @@ TEST_F(PictureBaker, ShrinksOnlyTextThatIsTooWide) {
   EXPECT_EQ(ink("blank").width, 0);
 }
 
+TEST_F(PictureBaker, FitsTheVisibleInkOfAGroupIntoItsRoom) {
+  sheet("a.svg", R"(
+    <defs><clipPath id='part'><rect x='30' y='10' width='20' height='10'/></clipPath></defs>
+    <picture name='icon' size='200 200'>
+      <g fit='80 80' transform='translate(10 0)'><circle r='300' clip-path='url(#part)'/></g>
+    </picture>)");
+  EXPECT_THAT(ink("icon"), FieldsAre(70, 80, 80, 40));
+}
+
 TEST_F(PictureBaker, RedrawsOnlyWhatAChangeReachesAndRemovesWhatIsGone) {
   const auto library = [&](const std::string& colour) {
     sheet("library.svg", "<defs><linearGradient id='paint'><stop stop-color='" + colour +
