@@ -121,8 +121,8 @@ void Donut_decoration::buildTools() {
   stir_spoon = addSprite("Big_Spoon.png", {offRight(kStirSpoonHome)});
   final_glass = addHidden("Quelta_Glass.png", {442.8f, 535.44f});
 
-  // These overlap the glass, and would seem to be inside it once a pour has raised its front.
-  for (Sprite* tool : {orange_bowl, sugar_spoon, ice_spoon}) tool->setZ(kGlassFrontZ + 1);
+  // It overlaps the glass, and would seem to be inside it once a pour has raised its front.
+  orange_bowl->setZ(kGlassFrontZ + 1);
 }
 
 void Donut_decoration::addCues() {
