@@ -33,7 +33,7 @@ class ServingGlass {
 
   Kitchen& kitchen_;
   SetUp set_up_;
-  Sprite *drink_in_glass, *glass_front, *glass_back;
+  Sprite *glass_back, *drink_in_glass, *glass_front;
 };
 
 }  // namespace kitchen
