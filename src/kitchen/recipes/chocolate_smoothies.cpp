@@ -133,12 +133,12 @@ void ChocolateSmoothies::addCocoa() {
                  .layer = cocoa_in_mixer,
                  .fade_seconds = 2.1f};
   pour.frames.emplace_back(kEmptySpoon);
-  DragStage stage = pour.stage(*this, kCocoa, {432, 716}, "cocoaPsp.png");
-  stage.home = kCocoaSpoonHome;
-  addTwoSpoons(*this, {.stage = behindGlass(stage),
-                       .goes_home = false,
-                       .hint_delay = std::nullopt,
-                       .after_second = [this] { putCocoaAway(); }});
+  DragStage spoonful = pour.stage(*this, kCocoa, {432, 716}, "cocoaPsp.png");
+  spoonful.home = kCocoaSpoonHome;
+  const DragStage stage = behindGlass(std::move(spoonful));
+  const auto put_away = [this] { putCocoaAway(); };
+  addTwoSpoons(*this,
+               {.stage = stage, .goes_home = false, .hint_delay = std::nullopt, .after_second = put_away});
 }
 
 void ChocolateSmoothies::openCocoa() {
@@ -155,8 +155,8 @@ void ChocolateSmoothies::putCocoaAway() {
 
 void ChocolateSmoothies::addSugar() {
   const SpoonPour pour{sugar_spoon, kSpoonOverJar, sugarFrames(), sugar_in_mixer};
-  addTwoSpoons(*this, {.stage = behindGlass(pour.stage(*this, kSugar, kJarMouth, "Sugar_Spoon.png")),
-                       .after_second = [this] { clinkAfter({0.3f}); }});
+  const DragStage stage = behindGlass(pour.stage(*this, kSugar, kJarMouth, "Sugar_Spoon.png"));
+  addTwoSpoons(*this, {.stage = stage, .after_second = [this] { clinkAfter({0.3f}); }});
 }
 
 void ChocolateSmoothies::addMilk() {
@@ -185,9 +185,8 @@ void ChocolateSmoothies::addSyrup() {
 
 void ChocolateSmoothies::addIce() {
   const SpoonPour pour{ice_spoon, {501, 778}, crushedIceFrames(), ice_in_mixer};
-  addTwoSpoons(*this, {.stage = behindGlass(pour.stage(*this, kIce, {437, 715}, kFullIceSpoon)),
-                       .hint_delay = std::nullopt,
-                       .after_second = [this] { clearTable(); }});
+  const DragStage stage = behindGlass(pour.stage(*this, kIce, {437, 715}, kFullIceSpoon));
+  addTwoSpoons(*this, {.stage = stage, .hint_delay = std::nullopt, .after_second = [this] { clearTable(); }});
 }
 
 void ChocolateSmoothies::clearTable() {
