@@ -17,6 +17,7 @@ struct DragStage {
   Vec2 home;                     // Where it goes when it is let go too early.
   Vec2 drop_point;               // The work starts when this lies in the tool's box.
   int z = kDraggedZ;
+  bool parks_target = false;  // Sends the drop point out of the way once the tool has reached it.
   float return_seconds = 0.3f;
   Callback on_pick;
   Callback on_drag;

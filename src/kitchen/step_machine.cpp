@@ -5,6 +5,8 @@
 namespace kitchen {
 namespace {
 
+constexpr Vec2 kParked{2000, 2000};
+
 void callIfSet(const Callback& callback) {
   if (callback) callback();
 }
@@ -69,6 +71,7 @@ void StepMachine::drag(Vec2 point) {
 
   // A tool that was snatched on its way in must not slide on while it pours.
   stage->tool->dropMoves();
+  if (stage->parks_target) drop_target->setPosition(kParked);
   ++step_count;
   stage->on_drop();
 }

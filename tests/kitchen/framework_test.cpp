@@ -109,6 +109,25 @@ TEST_F(Framework, AKnifeTakenAgainIsNotPutAwayByItsEarlierReturn) {
   EXPECT_THAT(placeOf("Knife_Use.png"), IsAt(700, 100));
 }
 
+TEST_F(Framework, TheKnifesTargetStandsOnTheLemonOnlyWhileTheKnifeIsInHand) {
+  // The target is the one picture that is drawn at no size.
+  const auto target = [this] {
+    for (const playtest::ShownSprite& shown : game.sprites()) {
+      if (shown.picture == "Big_Spoon.png" && shown.box.size() == engine::Size{}) return shown.box.centre();
+    }
+    return Vec2{-1, -1};
+  };
+  waitAt(1);
+  for (const int cut : {4, 7}) {
+    game.down(placeOf("Knife_Button.png"));
+    EXPECT_THAT(target(), IsAt(272.4, 515));
+    game.move({272, 515});
+    game.up();
+    EXPECT_THAT(target(), IsAt(2000, 2000));
+    ASSERT_TRUE(player.playUntil(cut));
+  }
+}
+
 TEST_F(Framework, OverlappingSlidesEndOnThePanelWithTheLastPicture) {
   kitchen().showInstruction("drop_some_orange.png");
   game.wait(0.25);

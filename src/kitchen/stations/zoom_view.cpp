@@ -32,6 +32,7 @@ void ZoomView::addCut(Cut cut) {
                          .home = kKnifeHome,
                          .drop_point = cut.drop_point,
                          .z = kAboveSparklesZ,
+                         .parks_target = true,
                          .on_pick = take_knife,
                          .on_return = [this] { putKnifeAway(); },
                          .on_drop = std::move(cut.on_drop),
