@@ -52,4 +52,16 @@ TEST_F(Smoothie, OneEarlyTapOnTheMotorBlendsUnderAClosedLid) {
   EXPECT_GT(game.find("hand.png").value().sprite->globalZ(), game.find(kLid).value().sprite->globalZ());
 }
 
+TEST_F(Smoothie, IsServedInTheGlassItWasPouredInto) {
+  ASSERT_TRUE(player.finish());
+  game.wait(2);
+  for (const char* part :
+       {"banana_Glass_Back.png", "Banana_Smoothie_In_Glass.png", "banana_Glass_Front.png"}) {
+    const auto shown = game.find(part);
+    ASSERT_TRUE(shown) << part;
+    EXPECT_EQ(shown->opacity, 255) << part;
+  }
+  EXPECT_THAT(placeOf("banana_Glass_Front.png"), IsAt(448.8, 420.96));
+}
+
 }  // namespace

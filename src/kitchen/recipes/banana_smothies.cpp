@@ -51,7 +51,6 @@ BananaSmothies::BananaSmothies()
               .drink = "Banana_Smoothie_In_Glass.png",
               .tilted_jug = "Banana_Smoothie_Fall_In_Glass.png",
               .stream = "Banana_Smoothie_Fall_In_Glass_",
-              .final_glass = "Banana_Smoothie_Glass_On_Table.png",
               .jug_leave_delay = 0.8f}) {
   buildLayers();
   buildTools();

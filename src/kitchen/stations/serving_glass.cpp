@@ -42,8 +42,10 @@ void ServingGlass::serve(const StreamPour& pour) {
   kitchen_.bringInNextButton();
   pour.standUp();
   clearOut({{pour.bottle, set_up_.jug_leave_delay, -1000}});
-  hideAll({glass_front, glass_back, drink_in_glass});
-  kitchen_.addSprite(set_up_.final_glass, {.at = kFrontPlace});
+  if (!set_up_.final_glass.empty()) {
+    hideAll({glass_front, glass_back, drink_in_glass});
+    kitchen_.addSprite(set_up_.final_glass, {.at = kFrontPlace});
+  }
   kitchen_.creditAfter(0.5f);
   kitchen_.instructionAfter(0.5f);
 }

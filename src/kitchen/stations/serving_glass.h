@@ -19,7 +19,7 @@ class ServingGlass {
     std::string drink;
     std::string tilted_jug;
     std::string stream;       // What the names of its two frames begin with.
-    std::string final_glass;  // The garnished drink, which takes the place of the filled glass.
+    std::string final_glass;  // If set, the garnished drink, which takes the place of the filled glass.
     float jug_leave_delay = 0;
   };
 
