@@ -29,6 +29,19 @@ TEST_F(CoconutSalad, TheFirstSpoonCanBeTakenWhileTheCardIsUp) {
   EXPECT_TRUE(isShown("notes_Skip_Button.png"));
 }
 
+// A stream shows its waiting picture on the frame of the drop, before its frames begin.
+TEST_F(CoconutSalad, TheStreamsStartFromTheirWaitingPictures) {
+  for (const auto& [step, stream] : {std::pair{40, "Coconut_Buko_Water_Animtaion_03.png"},
+                                     {43, "Heavy_Cream_Fall_In_Bowl_Animation_03.png"},
+                                     {46, "Condensed_Milk_Fall_In_Bowl_Animation_01.png"},
+                                     {61, "Rose_Syrup_Fall_In_Bowl_Animation_01.png"}}) {
+    ASSERT_TRUE(player.playUntil(step));
+    player.wait(1.5);
+    player.makeGesture();
+    EXPECT_TRUE(isShown(stream)) << step;
+  }
+}
+
 TEST_F(CoconutSalad, TheFirstSpoonfulHalfFillsTheGlassAndEarnsNothing) {
   ASSERT_TRUE(player.playUntil(69));
   player.wait(5);

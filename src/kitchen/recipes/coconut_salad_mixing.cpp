@@ -142,6 +142,8 @@ void CoconutSalad::addCoconutWater() {
 void CoconutSalad::addMilk() {
   const StreamPour pour = bowl_.makeCream({-1000, 371}, evaporated_milk_in_bowl);
   milk_bowl = pour.bottle;
+  // Like the coconut water's, its stream waits on its last frame.
+  pour.stream->setPicture(pour.frames.back());
   const auto finish = [this] {
     milk_bowl->setPicture(kEmptyCreamBowl);
     creditAfter(0.2f);
