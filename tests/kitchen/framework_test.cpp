@@ -128,6 +128,27 @@ TEST_F(Framework, TheKnifesTargetStandsOnTheLemonOnlyWhileTheKnifeIsInHand) {
   }
 }
 
+TEST_F(Framework, TheSpoonsOfTheLemonSodaCountTheirSpoonfulsUnseen) {
+  struct Case {
+    int ready;
+    int next;
+    const char* spoon;
+  };
+  for (const auto& [ready, next, spoon] :
+       {Case{19, 22, "Sugar_Spoon.png"}, Case{26, 29, "Spoon_empty.png"}}) {
+    SCOPED_TRACE(spoon);
+    waitAt(ready);
+    const int credits = game.popupStepCount();
+    player.makeGesture();
+    game.wait(3);
+    EXPECT_EQ(player.step(), ready);
+    EXPECT_EQ(game.find(spoon)->opacity, 255);
+    waitAt(next);
+    EXPECT_EQ(game.find(spoon)->opacity, 255);
+    EXPECT_EQ(game.popupStepCount(), credits + 1);
+  }
+}
+
 TEST_F(Framework, OverlappingSlidesEndOnThePanelWithTheLastPicture) {
   kitchen().showInstruction("drop_some_orange.png");
   game.wait(0.25);

@@ -173,7 +173,8 @@ void Donut_decoration::addSugar() {
                                  .tool = sugar_spoon,
                                  .home = kSugarSpoonHome,
                                  .drop_point = kGlassMouth,
-                                 .on_drop = [this, pour] { pour.start(*this); }}});
+                                 .on_drop = [this, pour] { pour.start(*this); }},
+                       .marks_tool = false});
 }
 
 void Donut_decoration::addMortar() {
@@ -235,7 +236,8 @@ void Donut_decoration::addIce() {
                                  .home = kIceSpoonHome,
                                  .drop_point = kGlassMouth,
                                  .on_drag = [this] { ice_spoon->setPicture(kFullIceSpoon); },
-                                 .on_drop = [this, pour] { pour.start(*this); }}});
+                                 .on_drop = [this, pour] { pour.start(*this); }},
+                       .marks_tool = false});
 }
 
 void Donut_decoration::addJuice() {

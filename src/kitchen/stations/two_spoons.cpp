@@ -1,12 +1,15 @@
 #include "kitchen/stations/two_spoons.h"
 
+#include <memory>
+
 namespace kitchen {
 namespace {
 
-void finishSpoonful(Kitchen& kitchen, const TwoSpoons& spoons) {
+void finishSpoonful(Kitchen& kitchen, const TwoSpoons& spoons, int& spoonfuls) {
   const DragStage& stage = spoons.stage;
-  const bool is_first = stage.tool->opacity() == kUnused;
-  stage.tool->setOpacity(is_first ? kUsedOnce : kUsedUp);
+  const bool is_first = spoons.marks_tool ? stage.tool->opacity() == kUnused : spoonfuls == 0;
+  ++spoonfuls;
+  if (spoons.marks_tool) stage.tool->setOpacity(is_first ? kUsedOnce : kUsedUp);
   kitchen.hushAndPraise();
   if (stage.hand_over) stage.hand_over();
   if (is_first || spoons.goes_home) stage.tool->run(moveTo(0.5f, stage.home));
@@ -25,7 +28,9 @@ void finishSpoonful(Kitchen& kitchen, const TwoSpoons& spoons) {
 
 void addTwoSpoons(Kitchen& kitchen, const TwoSpoons& spoons) {
   DragStage stage = spoons.stage;
-  stage.hand_over = [&kitchen, spoons] { finishSpoonful(kitchen, spoons); };
+  stage.hand_over = [&kitchen, spoons, spoonfuls = std::make_shared<int>(0)] {
+    finishSpoonful(kitchen, spoons, *spoonfuls);
+  };
   kitchen.addDragStage(std::move(stage));
 }
 

@@ -16,6 +16,8 @@ struct TwoSpoons {
   float credit_delay = 0.5f;
   std::optional<float> hint_delay = 0.5f;  // None where `after_second` leads to the next hint.
   Callback after_second;
+  // The tool's opacity keeps count, where other stages can read it. Otherwise the count is the stage's own.
+  bool marks_tool = true;
 };
 
 void addTwoSpoons(Kitchen& kitchen, const TwoSpoons& spoons);
