@@ -62,6 +62,17 @@ TEST_F(BananaIceCream, ThePromptAndTheBookHoldTheFridgeTimerAndTapsDoNotHurryIt)
   EXPECT_THAT(game.audio().playingLoops(), testing::IsEmpty());
 }
 
+TEST_F(BananaIceCream, TheBowlOnTheShelfIsTakenOutWhereItReachesOverTheOpenDoor) {
+  ASSERT_TRUE(player.playUntil(49));
+  game.wait(1);
+  const engine::Rect bowl = game.find("Bowl_In_Fridge.png").value().box;
+  const engine::Rect fridge = game.find("Fridge.png").value().box;
+  ASSERT_LT(bowl.min.x + 10, fridge.min.x);
+  game.tap({bowl.min.x + 5, bowl.centre().y});
+  game.wait(1);
+  EXPECT_EQ(player.step(), 51);
+}
+
 TEST_F(BananaIceCream, AButtonAtScaleZeroIsNotHit) {
   reachPanel();
   press("fruit_btn");

@@ -57,7 +57,7 @@ void Fridge::addTap(Tap tap) {
     then();
   };
   kitchen_.addTapStage(
-      {.ready = tap.ready, .targets = {tap.target}, .ends_touch = true, .on_tap = work, .hand_over = finish});
+      {.ready = tap.ready, .targets = tap.targets, .ends_touch = true, .on_tap = work, .hand_over = finish});
 }
 
 void Fridge::addGoingIn(Sprite* bowl) {
@@ -65,29 +65,30 @@ void Fridge::addGoingIn(Sprite* bowl) {
     showAll({fridge, fridge_open_door});
     kitchen_.handOverAfter(0.2f);
   };
-  addTap({.ready = kFind, .target = fridge, .clink_delay = 0.1f, .work = reveal});
+  addTap({.ready = kFind, .targets = {fridge}, .clink_delay = 0.1f, .work = reveal});
 
   const auto put_in = [this, bowl] {
     bowl->run(sequence(moveTo(0.5f, {506, 740}), disappear(), call([this] { bowl_in_fridge->show(); }),
                        kitchen_.handOver()));
   };
-  addTap({.ready = kPutIn, .target = bowl, .clink_delay = 0.2f, .work = put_in});
+  addTap({.ready = kPutIn, .targets = {bowl}, .clink_delay = 0.2f, .work = put_in});
 
   addTap({.ready = kClose,
-          .target = kitchen_.anywhere(),
+          .targets = {kitchen_.anywhere()},
           .work = [this] { swingDoor(false); },
           .then = [this] { startTimer(); }});
 }
 
 void Fridge::addComingOut(Sprite* bowl) {
-  addTap({.ready = kOpen, .target = fridge, .work = [this] { swingDoor(true); }});
+  addTap({.ready = kOpen, .targets = {fridge}, .work = [this] { swingDoor(true); }});
 
   const auto take_out = [this, bowl] {
     bowl_in_fridge->hide();
     bowl->show();
     bowl->run(sequence(moveTo(0.5f, {231, 379}), kitchen_.handOver()));
   };
-  addTap({.ready = kTakeOut, .target = fridge, .work = take_out});
+  // The bowl's picture reaches out of the fridge, over the open door.
+  addTap({.ready = kTakeOut, .targets = {bowl_in_fridge, fridge}, .work = take_out});
 
   const auto vanish = [this] {
     fridge->hide();
@@ -97,7 +98,7 @@ void Fridge::addComingOut(Sprite* bowl) {
     kitchen_.creditAfter(0.5f);
     kitchen_.hintAfter(0.5f);
   };
-  addTap({.ready = kCloseAgain, .target = kitchen_.anywhere(), .work = vanish, .then = credit});
+  addTap({.ready = kCloseAgain, .targets = {kitchen_.anywhere()}, .work = vanish, .then = credit});
 }
 
 void Fridge::swingDoor(bool open) {

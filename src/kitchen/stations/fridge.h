@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "kitchen/kitchen.h"
 
 namespace kitchen {
@@ -16,7 +18,7 @@ class Fridge {
  private:
   struct Tap {
     int ready = 0;
-    const Node* target = nullptr;
+    std::vector<const Node*> targets;  // Any one of them.
     float clink_delay = 0.4f;
     Callback work;  // Ends in the hand-over.
     Callback then;  // After the praise, if not simply the next hint.
