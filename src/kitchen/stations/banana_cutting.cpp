@@ -125,7 +125,8 @@ void BananaCutting::bringSecondBanana() {
   kitchen_.praise();
   banana().setPicture(kWholeBanana);
   banana().run(sequence(fadeTo(0.1f, kWhole), wait(0.4f), appear()));
-  zoom_banana[1]->run(sequence(moveTo(0.5f, kCuttingPlace), wait(0.5f), disappear(), kitchen_.hint()));
+  zoom_banana[1]->run(
+      sequence(moveTo(0.5f, kCuttingPlace), fadeTo(0.5f, kUsedOnce), disappear(), kitchen_.hint()));
 }
 
 void BananaCutting::finish() {
