@@ -25,6 +25,7 @@ void CoconutSalad::addMixing() {
   evaporated_milk_in_bowl = bowl->addClear("Evaporated_Milk_In_Bowl.png", {179, 82});
   condensed_milk_in_bowl = bowl->addClear("Condensed_Milk_In_Bowl.png", {181, 53});
   mix_anim = bowl->addHidden(numbered(kMixture, 1), {152, 81});
+  bowl->addClear(numbered(kMixture, 5), {152, 81});  // Stays clear, and so is never seen.
   filtered_sago_in_bowl = bowl->addClear("Sago_Filter_In_Bowl.png", {195, 93});
   jello_in_bowl = bowl->addClear("saladMix_Jello_In_Bowl.png", {195, 93});
   rose_syrup_in_bowl = bowl->addClear("Rose_Syrup_In_Bowl.png", {181, 53});

@@ -124,7 +124,7 @@ void Mango_Dessert::addDrySago() {
 }
 
 void Mango_Dessert::addCooking() {
-  // The spoon is the pot's child, and these are points of the pot.
+  // The spoon is the pot's child, and waits far to its right; these are points of the pot.
   constexpr Vec2 kRight{333.6f, 312.79f}, kLeft{153.6f, 313.69f}, kFar{250.8f, 354.25f},
       kNear{230.4f, 272.23f};
   const auto bring_sieve = [this] {
@@ -132,7 +132,7 @@ void Mango_Dessert::addCooking() {
     sieve_.bringIn();
   };
   stove_.addCooking(
-      {.in_use = stove_.vessel()->addHidden("Big_Spoon_Use_Sieve.png", kRight, 1.1f),
+      {.in_use = stove_.vessel()->addSprite("Big_Spoon_Use_Sieve.png", {{1000, 349.75f}, 1.1f}),
        .from = kRight,
        .route = sequence(wait(0.1f), path(0.3f, {kLeft, kFar, kNear, kRight, kLeft, kFar, kNear}),
                          repeat(2, path(0.2f, {kFar, kNear}))),
