@@ -22,6 +22,13 @@ TEST_F(CoconutSalad, TheSieveTappedOnItsWayInEndsOnItsBowl) {
   EXPECT_THAT(placeOf("Sieve.png"), IsAt(271.2, 487.66));
 }
 
+// Of two things at one depth, the one that was added later is drawn over the other.
+TEST_F(CoconutSalad, DrawsItsVesselsInTheOrderThatItBuildsThem) {
+  ASSERT_TRUE(player.playUntil(24));
+  EXPECT_TRUE(
+      drawnInOrder({"Buko_Coconut_Salad_Drinks_In_Glass.png", "Glass_Fron_Part.png", "Glass_Back_Part.png"}));
+}
+
 TEST_F(CoconutSalad, TheFirstSpoonCanBeTakenWhileTheCardIsUp) {
   player.wait(1);
   player.makeGesture();

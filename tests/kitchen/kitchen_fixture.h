@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
 
 #include "walkthrough/player.h"
 
@@ -26,6 +30,20 @@ class KitchenFixture : public testing::Test {
 
   engine::Vec2 placeOf(std::string_view picture) const { return game.find(picture).value().box.centre(); }
   bool isShown(std::string_view picture) const { return game.find(picture).has_value(); }
+
+  // Whether each picture is shown, and drawn over the one before it.
+  testing::AssertionResult drawnInOrder(std::initializer_list<std::string_view> back_to_front) const {
+    const std::vector<playtest::ShownSprite> drawn = game.sprites();
+    auto after = drawn.begin();
+    for (const std::string_view picture : back_to_front) {
+      const auto found =
+          std::find_if(after, drawn.end(), [&](const auto& shown) { return shown.picture == picture; });
+      if (found == drawn.end())
+        return testing::AssertionFailure() << picture << " is not drawn over what comes before it";
+      after = found + 1;
+    }
+    return testing::AssertionSuccess();
+  }
 
   playtest::Driver game;
   walkthrough::Player player{game, walkthrough::ofRecipe(kRecipe)};

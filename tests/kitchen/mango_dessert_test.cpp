@@ -16,6 +16,13 @@ TEST_F(MangoDessert, TheZoomViewOpensBehindTheBanner) {
   EXPECT_LT(depth("Zoom_View_Bg.png"), depth("Text_Panel.png"));
 }
 
+// Of two things at one depth, the one that was added later is drawn over the other.
+TEST_F(MangoDessert, DrawsItsVesselsInTheOrderThatItBuildsThem) {
+  ASSERT_TRUE(player.playUntil(26));
+  EXPECT_TRUE(drawnInOrder(
+      {"Mango_Dessert_Drink.png", "Glass_Fron_Part.png", "Glass_Back_Part.png", "Jello_In_Bowl.png"}));
+}
+
 TEST_F(MangoDessert, CubesTappedInARushEarnOnePageAndCloseTheZoomOnce) {
   ASSERT_TRUE(player.playUntil(10));
   player.wait(1);

@@ -13,7 +13,7 @@ constexpr const char* kEmptySpoon = "NewSpoon_Empty.png";
 SpoonedGlass::SpoonedGlass(Kitchen& kitchen, SetUp set_up) : kitchen_(kitchen), set_up_(std::move(set_up)) {
   glass_front = kitchen.addSprite("Glass_Fron_Part.png", {{1200, 441}});
   drink_in_glass = glass_front->addSprite(set_up_.drink, {.at = {124, 173}, .z = -1, .opacity = 0});
-  glass_front->addSprite("Glass_Back_Part.png", {.at = {124, 259}, .z = -2});
+  glass_front->addSprite("Glass_Back_Part.png", {{124, 259}});  // The lip, over the drink and the glass.
   drinks_bowl = kitchen.addSprite(set_up_.bowl, {MixingBowl::kParkedRight});
   drink_spoon = kitchen.addSprite(kEmptySpoon, {MixingBowl::kParkedRight});
   drink_spoon_pour = kitchen.addHidden(set_up_.tilted_spoon, {453, 692});
