@@ -52,6 +52,19 @@ TEST_F(Smoothie, OneEarlyTapOnTheMotorBlendsUnderAClosedLid) {
   EXPECT_GT(game.find("hand.png").value().sprite->globalZ(), game.find(kLid).value().sprite->globalZ());
 }
 
+// The backs of the jar and of the glass are their rims, which lie over everything in them.
+TEST_F(Smoothie, TheRimsAreDrawnOverWhatIsInTheJarAndTheGlass) {
+  ASSERT_TRUE(player.playUntil(28));
+  game.wait(1.5);
+  EXPECT_TRUE(drawnInOrder({"Mixture.png", "Banana_In_Mixture.png", "Youghurt_In_Mixture.png",
+                            "Mixture_Front_Part.png", "Mixture_Back_Part.png", kLid}));
+
+  ASSERT_TRUE(player.finish());
+  game.wait(2);
+  EXPECT_TRUE(
+      drawnInOrder({"Banana_Smoothie_In_Glass.png", "banana_Glass_Front.png", "banana_Glass_Back.png"}));
+}
+
 TEST_F(Smoothie, IsServedInTheGlassItWasPouredInto) {
   ASSERT_TRUE(player.finish());
   game.wait(2);

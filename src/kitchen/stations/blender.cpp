@@ -4,6 +4,7 @@ namespace kitchen {
 namespace {
 
 constexpr const char* kFront = "Mixture_Front_Part.png";
+// The layers are added after the parts of the jar, and drawn under all of them.
 constexpr int kOverLayersZ = 1;
 
 // The lid's places, in the blender's own space.
@@ -26,7 +27,7 @@ Blender::Blender(Kitchen& kitchen, SetUp set_up)
       mixer_back(mixer->addSprite("Mixture_Back_Part.png", {.at = {134.4f, 378.59f}})),
       mixer_lid(mixer->addSprite("Mixture_Close.png", {.at = {kLidParkedX, kLidY}})),
       smoothie_jug(kitchen.addHidden(set_up_.jug, {423.6f, 628.28f}, 0.8f)) {
-  for (Sprite* part : {blend_anim, mixer_front, mixer_lid}) part->setZ(kOverLayersZ);
+  for (Sprite* part : {blend_anim, mixer_front, mixer_back, mixer_lid}) part->setZ(kOverLayersZ);
   addStages();
   addHints();
 }

@@ -12,9 +12,9 @@ constexpr float kParkedX = 1050;
 ServingGlass::ServingGlass(Kitchen& kitchen, const Blender& blender, SetUp set_up)
     : kitchen_(kitchen),
       set_up_(std::move(set_up)),
-      glass_back(kitchen.addHidden("banana_Glass_Back.png", {kParkedX, kBackPlace.y})),
       drink_in_glass(kitchen.addClear(set_up_.drink, {459.6f, 439.89f})),
-      glass_front(kitchen.addHidden("banana_Glass_Front.png", {kParkedX, kFrontPlace.y})) {
+      glass_front(kitchen.addHidden("banana_Glass_Front.png", {kParkedX, kFrontPlace.y})),
+      glass_back(kitchen.addHidden("banana_Glass_Back.png", {kParkedX, kBackPlace.y})) {
   Sprite* smoothie_pour = kitchen.addHidden(set_up_.tilted_jug, {258, 737.35f});
   Sprite* smoothie_stream = kitchen.addHidden(numbered(set_up_.stream, 1), {426, 587.72f}, 1.5f);
   const StreamPour pour = blender.jugPour(smoothie_pour, smoothie_stream, set_up_.stream, drink_in_glass);

@@ -33,7 +33,7 @@ class ServingGlass {
 
   Kitchen& kitchen_;
   SetUp set_up_;
-  Sprite *glass_back, *drink_in_glass, *glass_front;
+  Sprite *drink_in_glass, *glass_front, *glass_back;  // In the order they are drawn: the back is the rim.
 };
 
 }  // namespace kitchen
