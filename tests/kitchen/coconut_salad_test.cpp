@@ -27,6 +27,8 @@ TEST_F(CoconutSalad, DrawsItsVesselsInTheOrderThatItBuildsThem) {
   ASSERT_TRUE(player.playUntil(24));
   EXPECT_TRUE(
       drawnInOrder({"Buko_Coconut_Salad_Drinks_In_Glass.png", "Glass_Fron_Part.png", "Glass_Back_Part.png"}));
+  EXPECT_TRUE(drawnInOrder(
+      {"Sago_Boiled_Bowl_Back.png", "Sago_Boiled_Bowl_Front.png", "Sieve.png", "Water_In_Sieve.png"}));
 }
 
 TEST_F(CoconutSalad, TheFirstSpoonCanBeTakenWhileTheCardIsUp) {

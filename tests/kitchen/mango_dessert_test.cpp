@@ -21,6 +21,8 @@ TEST_F(MangoDessert, DrawsItsVesselsInTheOrderThatItBuildsThem) {
   ASSERT_TRUE(player.playUntil(26));
   EXPECT_TRUE(drawnInOrder(
       {"Mango_Dessert_Drink.png", "Glass_Fron_Part.png", "Glass_Back_Part.png", "Jello_In_Bowl.png"}));
+  EXPECT_TRUE(drawnInOrder(
+      {"Sago_Boiled_Bowl_Back.png", "Sago_Boiled_Bowl_Front.png", "Sieve.png", "Water_In_Sieve.png"}));
 }
 
 TEST_F(MangoDessert, CubesTappedInARushEarnOnePageAndCloseTheZoomOnce) {

@@ -27,12 +27,11 @@ void Sieve::build() {
   boiled_sago_in_bowl = boiled_bowl_back->addClear("Sago_Boiled_In_Bowl.png", {135.6f, 116.28f});
   bowl_filter_anim = boiled_bowl_back->addHidden(kFirstDrip, {163.2f, 145.04f});
   bowl_filter_anim->setScale({1.2f, 1});
+  boiled_bowl_front = kitchen_.addHidden("Sago_Boiled_Bowl_Front.png", {289.2f, 397.52f});
 
   sieve = kitchen_.addSprite("Sieve.png", {{1000, 396.62f}});
   sieve_sago = sieve->addClear("Sieve_Sago_Boiled_Animation_01.png", {275, 172});
   water_in_sieve = sieve->addClear("Water_In_Sieve.png", {275, 172});
-  // After the sieve, which hangs inside the bowl.
-  boiled_bowl_front = kitchen_.addHidden("Sago_Boiled_Bowl_Front.png", {289.2f, 397.52f});
 
   pot_pour_front = kitchen_.addHidden("Pot_Sago_Boiled_Front_Part.png", {460, 721});
   pot_pour_anim = kitchen_.addHidden("Pot_Sago_Boiled_Fall_In_Sieve_Animation_01.png", {372, 541});
