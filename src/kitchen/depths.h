@@ -4,6 +4,7 @@ namespace kitchen {
 
 // Local z-orders on a kitchen. What a recipe builds starts at 0, in the order of adding.
 inline constexpr int kBackgroundZ = -3;
+inline constexpr int kBehindTableZ = -2;  // What stands at the back, under the table and all the rest.
 inline constexpr int kTableZ = -1;
 inline constexpr int kUnderToolsZ = -1;  // Added after the table, and so drawn on it.
 inline constexpr int kAdFrameZ = 1;

@@ -65,6 +65,10 @@ TEST_F(BananaIceCream, ThePromptAndTheBookHoldTheFridgeTimerAndTapsDoNotHurryIt)
 TEST_F(BananaIceCream, TheBowlOnTheShelfIsTakenOutWhereItReachesOverTheOpenDoor) {
   ASSERT_TRUE(player.playUntil(49));
   game.wait(1);
+  // The fridge stands behind the table, under everything but the room.
+  EXPECT_EQ(game.sprites().at(1).picture, "Fridge.png");
+  EXPECT_TRUE(
+      drawnInOrder({"Bg.png", "Fridge.png", "Bowl_In_Fridge.png", "Fridge_Open_Door.png", "Table.png"}));
   const engine::Rect bowl = game.find("Bowl_In_Fridge.png").value().box;
   const engine::Rect fridge = game.find("Fridge.png").value().box;
   ASSERT_LT(bowl.min.x + 10, fridge.min.x);

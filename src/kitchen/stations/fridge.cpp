@@ -21,7 +21,7 @@ constexpr Vec2 kWatchParked{-300, 708};
 
 Fridge::Fridge(Kitchen& kitchen, Sprite* bowl)
     : kitchen_(kitchen),
-      fridge(kitchen.addSprite("Fridge.png", {.at = {553, 577}, .z = kUnderToolsZ, .hidden = true})),
+      fridge(kitchen.addSprite("Fridge.png", {.at = {553, 577}, .z = kBehindTableZ, .hidden = true})),
       bowl_in_fridge(fridge->addHidden("Bowl_In_Fridge.png", {111, 510})),
       fridge_open_door(fridge->addHidden("Fridge_Open_Door.png", {-95, 386})),
       fridge_closed_door(fridge->addHidden("Fridge_Close_Door.png", {172, 324})),
