@@ -29,6 +29,7 @@ TEST_F(CoconutSalad, DrawsItsVesselsInTheOrderThatItBuildsThem) {
       drawnInOrder({"Buko_Coconut_Salad_Drinks_In_Glass.png", "Glass_Fron_Part.png", "Glass_Back_Part.png"}));
   EXPECT_TRUE(drawnInOrder(
       {"Sago_Boiled_Bowl_Back.png", "Sago_Boiled_Bowl_Front.png", "Sieve.png", "Water_In_Sieve.png"}));
+  EXPECT_TRUE(drawnInOrder({"Pot_Back_Part.png", "Water_In_Pot.png", "Sago_Mix_In_Pot_04.png"}));
 }
 
 TEST_F(CoconutSalad, TheFirstSpoonCanBeTakenWhileTheCardIsUp) {

@@ -23,6 +23,7 @@ TEST_F(MangoDessert, DrawsItsVesselsInTheOrderThatItBuildsThem) {
       {"Mango_Dessert_Drink.png", "Glass_Fron_Part.png", "Glass_Back_Part.png", "Jello_In_Bowl.png"}));
   EXPECT_TRUE(drawnInOrder(
       {"Sago_Boiled_Bowl_Back.png", "Sago_Boiled_Bowl_Front.png", "Sieve.png", "Water_In_Sieve.png"}));
+  EXPECT_TRUE(drawnInOrder({"Pot_Back_Part.png", "Sago_In_Pot.png", "Water_In_Pot.png"}));
 }
 
 TEST_F(MangoDessert, CubesTappedInARushEarnOnePageAndCloseTheZoomOnce) {

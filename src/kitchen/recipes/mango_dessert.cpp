@@ -53,6 +53,7 @@ Mango_Dessert::Mango_Dessert()
               .sago_picture = "Sago_In_Pot.png",
               .sago_at = {212.4f, 210.93f},
               .sago_scale = 1.1f,
+              .sago_under_water = true,
               .hints_as_jug_leaves = true,
               .bring_sago = [this] { bringSago(); }}),
       sieve_(*this, utensils_,

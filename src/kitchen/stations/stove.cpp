@@ -24,8 +24,12 @@ Stove::Stove(Kitchen& kitchen, Utensils& utensils, const SetUp& set_up)
 }
 
 void Stove::fillPot(const SetUp& set_up) {
+  const auto add_sago = [&] {
+    sago_in_pot = pot->addClear(set_up.sago_picture, set_up.sago_at, set_up.sago_scale);
+  };
+  if (set_up.sago_under_water) add_sago();
   water_in_pot = pot->addClear("Water_In_Pot.png", {204, 209.13f}, 1.35f);
-  sago_in_pot = pot->addClear(set_up.sago_picture, set_up.sago_at, set_up.sago_scale);
+  if (!set_up.sago_under_water) add_sago();
   pot_cooking_anim = pot->addClear("Pot_Animation_01.png", {198, 193.8f}, 1.4f);
 }
 

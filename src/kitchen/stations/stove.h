@@ -18,6 +18,8 @@ class Stove {
     std::string sago_picture;
     Vec2 sago_at;
     float sago_scale = 1;
+    // Whether the sago is added to the pot before its water, and so drawn under it.
+    bool sago_under_water = false;
     int pouring_z = 0;  // Of the tilted jug and its stream.
     bool hints_as_jug_leaves = false;
     Callback bring_sago;
