@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/sdl/picture.h"
 #include "shell/game_application.h"
 #include "support/desktop_game.h"
 
@@ -34,11 +35,9 @@ void Desk::show() {
 bool Desk::showIfNew() {
   canvas_.clear(game_.engine().windowSize());
   engine::scenes().running()->draw(canvas_);
-  const bool brings = std::ranges::any_of(canvas_.quads(), [this](const engine::Quad& quad) {
-    return std::ranges::find(pictures_, quad.texture) == pictures_.end();
-  });
-  pictures_.clear();
-  for (const engine::Quad& quad : canvas_.quads()) pictures_.push_back(quad.texture);
+  // Not by the address of the texture: a new picture may well take the place of one just let go.
+  const bool brings = std::ranges::any_of(
+      canvas_.quads(), [](const engine::Quad& quad) { return !platform::Picture::of(quad).isSettled(); });
   if (brings) show();
   return brings;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <string>
 
 #include "meters.h"
 #include "platform/sdl/audio.h"
@@ -25,8 +25,8 @@ class Desk {
 
   playtest::Driver& game() { return game_; }
   void show();
-  // Shows the frame, and says so, only if it has a picture that the frame at the last asking had not. That
-  // loads the same pictures at the same moments as showing every frame would, in a fraction of the time.
+  // Shows the frame, and says so, only if it has a picture that has never been drawn. That loads the same
+  // pictures at the same moments as showing every frame would, in a fraction of the time.
   bool showIfNew();
   // The scene, the step and the time, to find the frame again by.
   std::string where() const;
@@ -37,7 +37,6 @@ class Desk {
   platform::SdlAudio audio_;
   playtest::Driver game_;
   engine::Canvas canvas_;
-  std::vector<const engine::Texture*> pictures_;
 };
 
 }  // namespace benchmarks

@@ -28,6 +28,8 @@ class Picture : public engine::Texture {
   // A painter uses one or the other: uploading gives the pixels away, and keeps only the box of the ink.
   const SDL_Surface* pixels();
   SDL_Texture* uploadedTo(SDL_Renderer* renderer);
+  // Whether drawing it is left nothing to decode or upload, as after its first drawing or a failed one.
+  bool isSettled() const { return !decoder_ && !pixels_; }
 
  private:
   void decode();
