@@ -91,8 +91,6 @@ void Donut_decoration::buildGlass() {
   juice = addClear("Juice.png", {406.8f, 518.31f});
   orange_juice_in_glass = addClear("Orange_Juice_In_Glass.png", {405.6f, 575.1f});
   soda_in_glass = addClear("Soda_Pur_Pur.png", {414, 589.52f});
-  // Under the drink that it stirs, which hides its bowl, and the pot that it waits in at home.
-  stir_spoon_in_use = addHidden("Big_Spoon.png", {438, 568.79f});
   ingredients_anim = addHidden("Ingredients_Animation_01.png", {404.4f, 517.41f});
   pulp_slice = {addClear("Orange_Pulp_Slice_01.png", {357.6f, 592.23f}, 1.1f),
                 addClear("Orange_Pulp_Slice_02.png", {444, 592.23f}, 1.1f),
@@ -103,6 +101,7 @@ void Donut_decoration::buildGlass() {
   orange_pulp_pour = addHidden("Orange_Pulp_Fall_In_Glass.png", kTiltedBowl);
   soda_pour = addHidden("Plan_Soda_Fall_In_Glass.png", {210, 681.46f});
   soda_stream = addHidden("Plan_Soda_Animtaion_01.png", {398.4f, 593.13f}, 1.5f);
+  stir_spoon_in_use = addHidden("Big_Spoon.png", {438, 568.79f});
   glass_front = addHidden("Glass_Front.png", {394.8f, 475.04f});
 }
 
