@@ -138,8 +138,7 @@ void Blender::liftJug() {
   kitchen_.soundAfter(0.3f, "cover_sound.mp3");
   hideAll({blend_anim, mixer_back, mixer_front, mixer_front_copy});
   smoothie_jug->show();
-  // It keeps the jar's size, which is also that of the jug that pours.
-  smoothie_jug->run(sequence(moveTo(0.5f, kJugHome), kitchen_.handOver()));
+  smoothie_jug->run(sequence(moveTo(0.5f, kJugHome), scaleTo(0.5f, 1), kitchen_.handOver()));
 }
 
 void Blender::finishTap(bool credited) {
