@@ -7,8 +7,7 @@ namespace {
 
 void finishSpoonful(Kitchen& kitchen, const TwoSpoons& spoons, int& spoonfuls) {
   const DragStage& stage = spoons.stage;
-  const bool is_first = spoons.marks_tool ? stage.tool->opacity() == kUnused : spoonfuls == 0;
-  ++spoonfuls;
+  const bool is_first = spoonfuls++ == 0;
   if (spoons.marks_tool) stage.tool->setOpacity(is_first ? kUsedOnce : kUsedUp);
   kitchen.hushAndPraise();
   if (stage.hand_over) stage.hand_over();

@@ -16,7 +16,7 @@ struct TwoSpoons {
   float credit_delay = 0.5f;
   std::optional<float> hint_delay = 0.5f;  // None where `after_second` leads to the next hint.
   Callback after_second;
-  // The tool's opacity keeps count, where other stages can read it. Otherwise the count is the stage's own.
+  // Whether the tool's opacity shows how many spoonfuls it has given, as the kitchens mark their spoons.
   bool marks_tool = true;
 };
 
