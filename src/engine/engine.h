@@ -66,6 +66,10 @@ class Engine {
   void step(float seconds);
   void draw();
 
+  // For the time between frames: gets one picture that has been loaded but not yet drawn ready, so that
+  // its first drawing costs the frame nothing. Says whether there was one.
+  bool prepareNextPicture() { return textures_.prepareNext(); }
+
   void releaseAfterFrame(std::unique_ptr<Node> node) { removed_nodes_.push_back(std::move(node)); }
 
  private:

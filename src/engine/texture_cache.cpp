@@ -16,10 +16,22 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
   Entry& entry = place->second;
   if (is_new) {
     entry.texture = graphics_.loadPicture(name);
+    if (entry.texture) unprepared_.push_back(entry.texture);
     grown_ = true;
   }
   entry.last_request = ++requests_;
   return entry.texture;
+}
+
+bool TextureCache::prepareNext() {
+  while (!unprepared_.empty()) {
+    const std::shared_ptr<Texture> texture = unprepared_.front().lock();
+    unprepared_.pop_front();
+    // Held by nobody but the cache and this, it is not going to be drawn soon.
+    const bool is_in_use = texture.use_count() > 2;
+    if (is_in_use && graphics_.prepare(*texture)) return true;
+  }
+  return false;
 }
 
 void TextureCache::trim() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -19,6 +20,9 @@ class TextureCache {
   // Lets go of the unused pictures asked for longest ago, until the rest fit the allowance.
   void trim();
   bool hasGrownSinceTrim() const { return grown_; }
+  // Prepares the first picture, in the order of loading, that is in use and has been neither drawn nor
+  // prepared. Says whether there was one.
+  bool prepareNext();
 
  private:
   struct Entry {
@@ -28,6 +32,7 @@ class TextureCache {
 
   Graphics& graphics_;
   std::unordered_map<std::string, Entry> entries_;
+  std::deque<std::weak_ptr<Texture>> unprepared_;
   std::uint64_t requests_ = 0;
   bool grown_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,10 +35,21 @@ struct Screen : Graphics {
   std::unique_ptr<Texture> renderText(const std::string& text, const Font&) override {
     return loadPicture(text);
   }
-  void draw(std::span<const Quad> quads, Size) override { frame = quads; }
+  // Drawing a picture prepares it too.
+  bool prepare(Texture& texture) override {
+    const std::string& name = static_cast<Picture&>(texture).name();
+    if (std::ranges::find(prepared, name) != prepared.end()) return false;
+    prepared.push_back(name);
+    return true;
+  }
+  void draw(std::span<const Quad> quads, Size) override {
+    for (const Quad& quad : quads) prepare(*quad.texture);
+    frame = quads;
+  }
 
   Size frame_size{768, 1024};
   std::map<std::string, int> loads;
+  std::vector<std::string> prepared;
   std::span<const Quad> frame;
 };
 

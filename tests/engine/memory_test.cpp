@@ -70,5 +70,21 @@ TEST_F(Memory, TheCacheLetsGoOfASceneThatHasBeenLeft) {
   EXPECT_TRUE(watched.expired());
 }
 
+TEST_F(Memory, SpareTimePreparesThePicturesInUseThatAreNotDrawnYetInTheOrderOfLoading) {
+  layer().addSprite("left behind", {.hidden = true});
+  layer().after(0, [] { scenes().replace(makeScene<Layer>()); });
+  play(2 * kFrame);
+  layer().addSprite("first", {.hidden = true});
+  layer().addSprite("shown", {});
+  layer().addSprite("second", {.hidden = true});
+  play(kFrame);
+  engine.draw();
+
+  EXPECT_TRUE(engine.prepareNextPicture());
+  EXPECT_TRUE(engine.prepareNextPicture());
+  EXPECT_FALSE(engine.prepareNextPicture());
+  EXPECT_EQ(screen.prepared, (std::vector<std::string>{"shown", "first", "second"}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -49,6 +49,9 @@ class Graphics {
   virtual std::unique_ptr<Texture> loadPicture(const std::string& name) = 0;
   // White text. Null if it is empty or, reported to the log, if the font cannot be read.
   virtual std::unique_ptr<Texture> renderText(const std::string& text, const Font& font) = 0;
+  // Does now the work that the texture's first drawing would do, as decoding it. Says whether there was
+  // any: there is none once it has been drawn or prepared.
+  virtual bool prepare(Texture& texture) = 0;
   // Draws one frame, back to front, with `window` stretched over the whole of the device's frame.
   virtual void draw(std::span<const Quad> quads, Size window) = 0;
 };

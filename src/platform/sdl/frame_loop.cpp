@@ -24,15 +24,19 @@ void runFrameLoop(engine::Engine& engine, engine::Application& application, Wind
       continue;
     }
 
+    const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(engine.frameInterval()));
     const Clock::time_point now = Clock::now();
     engine.step(Seconds(now - std::exchange(last_step, now)).count());
     engine.draw();
+    const Clock::duration busy = Clock::now() - now;
     window.present();
+    // A picture takes a good part of a frame to decode. Here, after the frame is out, it is done where a
+    // frame leaves room, rather than in the frame that first shows it.
+    if (busy < interval / 2) engine.prepareNextPicture();
     audio.preloadNext();
 
     // Where vsync has already used up the frame there is nothing left to sleep, and a late frame is not
     // made up for by hurrying the next.
-    const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(engine.frameInterval()));
     next_frame = std::max(next_frame + interval, Clock::now());
     std::this_thread::sleep_until(next_frame);
   }

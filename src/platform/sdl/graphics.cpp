@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "platform/sdl/picture.h"
 #include "platform/sdl/picture_file.h"
 
 namespace platform {
@@ -19,6 +20,10 @@ std::unique_ptr<engine::Texture> SdlGraphics::loadPicture(const std::string& nam
 
 std::unique_ptr<engine::Texture> SdlGraphics::renderText(const std::string& text, const engine::Font& font) {
   return typesetter_.set(text, font);
+}
+
+bool SdlGraphics::prepare(engine::Texture& texture) {
+  return screen_.painter().prepare(static_cast<Picture&>(texture));
 }
 
 void SdlGraphics::draw(std::span<const engine::Quad> quads, engine::Size window) {

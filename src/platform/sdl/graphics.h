@@ -28,6 +28,7 @@ class SdlGraphics : public engine::Graphics {
   engine::Size frameSize() const override { return screen_.size(); }
   std::unique_ptr<engine::Texture> loadPicture(const std::string& name) override;
   std::unique_ptr<engine::Texture> renderText(const std::string& text, const engine::Font& font) override;
+  bool prepare(engine::Texture& texture) override;
   void draw(std::span<const engine::Quad> quads, engine::Size window) override;
 
  private:

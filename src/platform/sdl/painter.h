@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class Picture;
+
 // Puts quads on a renderer, smoothly filtered and placed to a fraction of a pixel.
 class Painter {
  public:
@@ -20,6 +22,9 @@ class Painter {
   void clear();
   // Their corners are in the renderer's pixels.
   virtual void paint(std::span<const engine::Quad> quads) = 0;
+  // Gets the picture into the form that it is painted from, as its first painting would. Says whether that
+  // took any work.
+  virtual bool prepare(Picture& picture) = 0;
 
  protected:
   explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}

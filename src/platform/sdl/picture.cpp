@@ -12,11 +12,28 @@ const Coverage& Picture::coverage() {
 }
 
 const SDL_Surface* Picture::pixels() {
+  painted_ = true;
   decode();
   return pixels_.get();
 }
 
 SDL_Texture* Picture::uploadedTo(SDL_Renderer* renderer) {
+  painted_ = true;
+  upload(renderer);
+  return texture_.get();
+}
+
+bool Picture::prepare(SDL_Renderer* renderer) {
+  const bool is_left_to_do = decoder_ || (renderer != nullptr && pixels_);
+  if (renderer != nullptr) {
+    upload(renderer);
+  } else {
+    decode();
+  }
+  return is_left_to_do;
+}
+
+void Picture::upload(SDL_Renderer* renderer) {
   decode();
   if (const SurfaceHandle pixels = std::move(pixels_)) {
     const SDL_Rect& ink = coverage_.ink_pixels;
@@ -24,7 +41,6 @@ SDL_Texture* Picture::uploadedTo(SDL_Renderer* renderer) {
     SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
     SDL_UpdateTexture(texture_.get(), nullptr, &rowOf(*pixels, ink.y)[ink.x], pixels->pitch);
   }
-  return texture_.get();
 }
 
 void Picture::decode() {

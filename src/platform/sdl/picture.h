@@ -8,8 +8,8 @@
 
 namespace platform {
 
-// A texture whose pixels are made only when it is first drawn. They are kept as ARGB multiplied by their
-// alpha, so the colour of a transparent pixel cannot leak into its neighbours as a dark fringe.
+// A texture whose pixels are made only when it is prepared or first drawn. They are kept as ARGB multiplied
+// by their alpha, so the colour of a transparent pixel cannot leak into its neighbours as a dark fringe.
 class Picture : public engine::Texture {
  public:
   // Gives null if it fails; the picture is then never drawn.
@@ -25,20 +25,25 @@ class Picture : public engine::Texture {
   engine::Size size() const override { return size_; }
   const Coverage& coverage();
 
-  // A painter uses one or the other: uploading gives the pixels away, and keeps only the box of the ink.
+  // For painting it. A painter uses one or the other: uploading gives the pixels away, and keeps only the
+  // box of the ink.
   const SDL_Surface* pixels();
   SDL_Texture* uploadedTo(SDL_Renderer* renderer);
-  // Whether drawing it is left nothing to decode or upload, as after its first drawing or a failed one.
-  bool isSettled() const { return !decoder_ && !pixels_; }
+  // Decodes it and, given a renderer, uploads it, as its first painting would. Says whether that was left
+  // to do.
+  bool prepare(SDL_Renderer* renderer);
+  bool hasBeenPainted() const { return painted_; }
 
  private:
   void decode();
+  void upload(SDL_Renderer* renderer);
 
   engine::Size size_;
   Decoder decoder_;
   SurfaceHandle pixels_;
   TextureHandle texture_;
   Coverage coverage_;
+  bool painted_ = false;
 };
 
 // Whether nothing behind the quad shows through it.

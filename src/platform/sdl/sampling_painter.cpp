@@ -81,6 +81,10 @@ void SamplingPainter::paint(std::span<const engine::Quad> quads) {
   for (const engine::Quad& quad : quads) paintQuad(quad);
 }
 
+bool SamplingPainter::prepare(Picture& picture) {
+  return picture.prepare(nullptr);
+}
+
 void SamplingPainter::fitScratchToFrame() {
   SDL_Rect frame{};
   SDL_GetRendererOutputSize(renderer(), &frame.w, &frame.h);

@@ -12,6 +12,7 @@ class SamplingPainter : public Painter {
   explicit SamplingPainter(SDL_Renderer* renderer) : Painter(renderer) {}
 
   void paint(std::span<const engine::Quad> quads) override;
+  bool prepare(Picture& picture) override;
 
  private:
   void fitScratchToFrame();

@@ -22,6 +22,10 @@ bool TrianglePainter::suits(SDL_Renderer* renderer) {
   return SDL_SetRenderDrawBlendMode(renderer, premultipliedBlending()) == 0;
 }
 
+bool TrianglePainter::prepare(Picture& picture) {
+  return picture.prepare(renderer());
+}
+
 void TrianglePainter::paint(std::span<const engine::Quad> quads) {
   for (auto quad = quads.begin(); quad != quads.end();) {
     Picture& picture = Picture::of(*quad);

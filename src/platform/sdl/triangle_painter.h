@@ -14,6 +14,7 @@ class TrianglePainter : public Painter {
   static bool suits(SDL_Renderer* renderer);
 
   void paint(std::span<const engine::Quad> quads) override;
+  bool prepare(Picture& picture) override;
 
  private:
   void addTriangles(const engine::Quad& quad);

@@ -84,6 +84,19 @@ TEST_F(GraphicsTest, StretchesTheWindowOverTheFrameWithTheOriginBottomLeft) {
   EXPECT_THAT(screen.pixel(100, 49), LooksLike(kBlack));
 }
 
+TEST_F(GraphicsTest, APictureIsPreparedOnlyOnceAndThenDrawsAsBefore) {
+  const auto quarters = graphics.loadPicture("quarters.png");
+  const auto white = graphics.loadPicture("white.png");
+  EXPECT_TRUE(graphics.prepare(*quarters));
+  EXPECT_FALSE(graphics.prepare(*quarters));
+  draw({over(quarters, {{0, 0}, {50, 50}}), over(white, {{50, 50}, {100, 100}})});
+
+  EXPECT_FALSE(graphics.prepare(*white)) << "its drawing has prepared it";
+  EXPECT_THAT(screen.pixel(0, 99), LooksLike(kBlue));
+  EXPECT_THAT(screen.pixel(49, 51), LooksLike(kGreen));
+  EXPECT_THAT(screen.pixel(75, 25), LooksLike(kWhite));
+}
+
 TEST_F(GraphicsTest, TurnsTintsFadesAndUncovers) {
   const auto quarters = graphics.loadPicture("quarters.png");
   const auto white = graphics.loadPicture("white.png");
@@ -200,6 +213,7 @@ TEST_F(GraphicsTest, TheWindowLooksLikeAScreenshotEvenIfItsFormatIsNotToBeHad) {
     const auto quarters = drawing.loadPicture("quarters.png");
     const auto dot = drawing.loadPicture("dot.png");
     const auto plate = drawing.loadPicture("plate.png");
+    EXPECT_TRUE(drawing.prepare(*plate));
     const auto text = drawing.renderText("42%", {"arial.ttf", 30});
     Quad bar = over(quarters, {{10, 5}, {70, 15}}, {255, 255, 255, 150});
     bar.part.max.x = 0.6f;
