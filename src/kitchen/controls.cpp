@@ -33,7 +33,8 @@ Controls::Controls(Node& kitchen, const KitchenSetUp& set_up)
       next_button(addWaitingButton(kitchen, "Next_Button.png", set_up.next_button_to)),
       ingredients_notice(kitchen.addSprite(set_up.card, {.at = set_up.card_at, .scale = 0, .z = kNoticeZ})),
       skip_button(
-          kitchen.addSprite("notes_Skip_Button.png", {.at = set_up.skip_at, .z = kNoticeZ, .hidden = true})) {
+          kitchen.addSprite("notes_Skip_Button.png", {.at = set_up.skip_at, .z = kNoticeZ, .hidden = true})),
+      prompt_pictures_(shell::Exit_PopUp_Ad_View::loadPictures()) {
   next_button->run(shell::rocking(7, 0.7f));
   openNotice();
 }

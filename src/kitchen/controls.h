@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "kitchen/kitchen_set_up.h"
 #include "kitchen/vocabulary.h"
 
@@ -33,6 +36,7 @@ class Controls {
   Sprite* next_button;
   Sprite* ingredients_notice;
   Sprite* skip_button;
+  std::vector<std::shared_ptr<engine::Texture>> prompt_pictures_;
 };
 
 }  // namespace kitchen

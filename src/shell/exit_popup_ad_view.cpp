@@ -21,6 +21,11 @@ constexpr int kOverEverythingGlobalZ = 10;
 constexpr float kButtonRow = 80.000183f;
 constexpr Vec2 kParked{10000, 10000};
 
+constexpr const char* kBackdrop = "ExitTransparent_Bg.png";
+constexpr const char* kPanel = "ExitExit_Popup_Panel.png";
+constexpr const char* kYes = "ExitYes_Button.png";
+constexpr const char* kNo = "ExitNo_Button.png";
+
 }  // namespace
 
 void Exit_PopUp_Ad_View::openOver(engine::Node& kitchen, const std::string& sound) {
@@ -32,15 +37,22 @@ void Exit_PopUp_Ad_View::openOver(engine::Node& kitchen, const std::string& soun
   kitchen.add(std::make_unique<Exit_PopUp_Ad_View>(), {.z = kOverKitchenZ});
 }
 
+std::vector<std::shared_ptr<engine::Texture>> Exit_PopUp_Ad_View::loadPictures() {
+  std::vector<std::shared_ptr<engine::Texture>> pictures;
+  for (const char* name : {kBackdrop, kPanel, kYes, kNo, kMoreGamesPicture}) {
+    pictures.push_back(Engine::current().textures().get(name));
+  }
+  return pictures;
+}
+
 Exit_PopUp_Ad_View::Exit_PopUp_Ad_View() {
   swapToRectangleBanner();
   open_check = 1;
 
-  bg_button = addButton("ExitTransparent_Bg.png", kWindowCentre, [] {});
-  panel = addSprite("ExitExit_Popup_Panel.png",
-                    {.at = {382.999146f, 233.000122f}, .global_z = kOverEverythingGlobalZ});
-  yes_button = addButton("ExitYes_Button.png", {131.999313f, kButtonRow}, [this] { Yes_touchEvent(); });
-  no_button = addButton("ExitNo_Button.png", {635.999023f, kButtonRow}, [this] { No_touchEvent(); });
+  bg_button = addButton(kBackdrop, kWindowCentre, [] {});
+  panel = addSprite(kPanel, {.at = {382.999146f, 233.000122f}, .global_z = kOverEverythingGlobalZ});
+  yes_button = addButton(kYes, {131.999313f, kButtonRow}, [this] { Yes_touchEvent(); });
+  no_button = addButton(kNo, {635.999023f, kButtonRow}, [this] { No_touchEvent(); });
   more_games_button = addButton(kMoreGamesPicture, {386.999176f, kButtonRow}, More_touchEvent);
 
   // The backdrop shrinks with a fitted kitchen, and the strip that the banner has left must be deaf too.

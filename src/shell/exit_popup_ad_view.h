@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/layer.h"
 #include "engine/sprite.h"
@@ -12,6 +14,8 @@ class Exit_PopUp_Ad_View : public engine::Layer {
  public:
   // Hides the icon ad, pauses the effects, the clock and the music, plays `sound` and adds a new prompt.
   static void openOver(engine::Node& kitchen, const std::string& sound);
+  // For a kitchen to hold while the prompt may open: its first opening then has nothing to decode.
+  static std::vector<std::shared_ptr<engine::Texture>> loadPictures();
 
   Exit_PopUp_Ad_View();
 

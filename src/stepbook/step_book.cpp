@@ -135,6 +135,13 @@ void StepBook::revealPage() {
   for (int slot = 0; slot < kSlotCount; ++slot) badge(stripStart(page_number) + slot).show();
   badge(page_number).setTexture(highlightedBadge(page_number));
   page_picture->setTexture(numbered(picture_prefix_, page_number));
+
+  neighbouring_pages.clear();
+  for (const int page : {page_number - 1, page_number + 1}) {
+    if (page >= 1 && page <= page_count_) {
+      neighbouring_pages.push_back(engine::Engine::current().textures().get(numbered(picture_prefix_, page)));
+    }
+  }
 }
 
 int StepBook::stripStart(int page) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ class StepBook : public engine::Layer {
   engine::Button* next_page_button = nullptr;
   std::vector<engine::Sprite*> number_badges;
   engine::Sprite* page_picture = nullptr;
+  // The pages either side of the one shown, loaded ahead so that a turn has nothing to decode.
+  std::vector<std::shared_ptr<engine::Texture>> neighbouring_pages;
   bool turn_lock = false;
   int page_number = 0;
 };
