@@ -35,9 +35,11 @@ void Desk::show() {
 bool Desk::showIfNew() {
   canvas_.clear(game_.engine().windowSize());
   engine::scenes().running()->draw(canvas_);
-  // Not by the address of the texture: a new picture may well take the place of one just let go.
+  // Among what the painter will be handed, for a picture that lies hidden is never painted. And not by the
+  // address of the texture: a new picture may well take the place of one just let go.
   const bool brings = std::ranges::any_of(
-      canvas_.quads(), [](const engine::Quad& quad) { return !platform::Picture::of(quad).isSettled(); });
+      trimmer_.trim(canvas_.quads(), game_.engine().windowSize(), window_.size()),
+      [](const engine::Quad& quad) { return !platform::Picture::of(quad).hasBeenPainted(); });
   if (brings) show();
   return brings;
 }

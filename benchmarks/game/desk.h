@@ -5,6 +5,7 @@
 #include "meters.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/console_log.h"
+#include "platform/sdl/trimmer.h"
 #include "platform/sdl/window.h"
 #include "playtest/driver.h"
 
@@ -25,9 +26,18 @@ class Desk {
 
   playtest::Driver& game() { return game_; }
   void show();
-  // Shows the frame, and says so, only if it has a picture that has never been drawn. That loads the same
-  // pictures at the same moments as showing every frame would, in a fraction of the time.
+  // Shows the frame, and says so, only if it paints a picture that has never been painted. That loads the
+  // same pictures at the same moments as showing every frame would, in a fraction of the time.
   bool showIfNew();
+  // What the host does with the time that a frame leaves.
+  void useSpareTime() { game_.engine().prepareNextPicture(); }
+  // The host's round after a step, with the shortcut of `showIfNew`. Yet every frame is presented: until one
+  // is, the pictures let go keep their memory (ten rounds without that raised the peak 1.5 to 2.7 MB over
+  // two, against 0.6 with it).
+  void passFrame() {
+    if (!showIfNew()) window_.present();
+    useSpareTime();
+  }
   // The scene, the step and the time, to find the frame again by.
   std::string where() const;
 
@@ -37,6 +47,7 @@ class Desk {
   platform::SdlAudio audio_;
   playtest::Driver game_;
   engine::Canvas canvas_;
+  platform::Trimmer trimmer_;
 };
 
 }  // namespace benchmarks

@@ -84,6 +84,7 @@ void firstUseOfAPicture(benchmark::State& state) {
         best = std::min(best, taken);
         slowest = std::max(slowest, taken);
       }
+      desk.useSpareTime();
       watch = {};
     });
     state.SetIterationTime(slowest / 1000);

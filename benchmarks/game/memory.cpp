@@ -11,7 +11,7 @@ void peakMemory(benchmark::State& state) {
     const Stopwatch watch;
     const double bare = runBareLoop().peak_megabytes;
     Desk desk;
-    const walkthrough::Player::Watcher watcher{.each_frame = [&] { desk.showIfNew(); }};
+    const walkthrough::Player::Watcher watcher{.each_frame = [&] { desk.passFrame(); }};
     passMenus(desk.game(), watcher);
     double after_two = 0;
     for (int round = 1; round <= 10; ++round) {
@@ -42,15 +42,17 @@ void steadyFrameAllocations(benchmark::State& state) {
     const auto count = [&](const walkthrough::Gesture&) {
       for (int frame = 0; frame < kFramesAtEachStage; ++frame, ++frames) {
         desk.game().frame();
-        // Loading a picture is not what a steady frame does.
-        desk.showIfNew();
+        // What a frame brings for the first time, as a new picture or more sprites than ever, is paid for in
+        // its first drawing. The second is what a steady frame costs.
+        desk.show();
+        desk.useSpareTime();
         const long before = allocationsSoFar();
         desk.show();
         allocations += allocationsSoFar() - before;
       }
     };
     passMenus(desk.game(), {});
-    playRound(desk.game(), {.each_frame = [&] { desk.showIfNew(); }, .before_gesture = count});
+    playRound(desk.game(), {.each_frame = [&] { desk.passFrame(); }, .before_gesture = count});
 
     state.SetIterationTime(watch.read().elapsed / 1000);
     report({.name = "Allocations in drawing steady frames",
