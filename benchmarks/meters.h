@@ -55,4 +55,9 @@ inline double peakMegabytes() {
   return kibibytes * 1024 / 1e6;
 }
 
+// From here on, the most is counted from what is in memory now.
+inline void restartPeak() {
+  std::ofstream("/proc/self/clear_refs") << '5';
+}
+
 }  // namespace benchmarks

@@ -32,8 +32,7 @@ class Desk {
   // What the host does with the time that a frame leaves.
   void useSpareTime() { game_.engine().prepareNextPicture(); }
   // The host's round after a step, with the shortcut of `showIfNew`. Yet every frame is presented: until one
-  // is, the pictures let go keep their memory (ten rounds without that raised the peak 1.5 to 2.7 MB over
-  // two, against 0.6 with it).
+  // is, the pictures let go keep their memory, and the peak climbs from round to round.
   void passFrame() {
     if (!showIfNew()) window_.present();
     useSpareTime();

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "game/allocations.h"
 #include "game/benchmarks.h"
 #include "game/desk.h"
@@ -13,18 +16,26 @@ void peakMemory(benchmark::State& state) {
     Desk desk;
     const walkthrough::Player::Watcher watcher{.each_frame = [&] { desk.passFrame(); }};
     passMenus(desk.game(), watcher);
-    double after_two = 0;
+    // Each round's own peak. Another thread's passing use can land on the moment of a round's peak and lift
+    // it by a megabyte or two, so a peak over eight rounds would stand above one over two by chance alone:
+    // the last two rounds are set against the first two.
+    double peak = peakMegabytes();
+    std::vector<double> round_peaks;
     for (int round = 1; round <= 10; ++round) {
+      restartPeak();
       playRound(desk.game(), watcher);
-      if (round == 2) after_two = peakMegabytes();
+      round_peaks.push_back(peakMegabytes());
+      peak = std::max(peak, round_peaks.back());
     }
-    const double after_ten = peakMegabytes();
+    const double first_two = std::max(round_peaks[0], round_peaks[1]);
+    const double last_two = std::max(round_peaks[8], round_peaks[9]);
 
     state.SetIterationTime(watch.read().elapsed / 1000);
-    state.counters = {{"bare_MB", bare}, {"two_rounds_MB", after_two}, {"ten_rounds_MB", after_ten}};
-    report({"Peak memory above the bare loop's", after_ten - bare, "MB", 64});
-    report({.name = "Peak memory after ten rounds above that after two",
-            .value = after_ten - after_two,
+    state.counters = {
+        {"bare_MB", bare}, {"first_two_rounds_MB", first_two}, {"last_two_rounds_MB", last_two}};
+    report({"Peak memory above the bare loop's", peak - bare, "MB", 64});
+    report({.name = "Peak memory in rounds nine and ten above one and two",
+            .value = last_two - first_two,
             .unit = "MB",
             .goal = 1,
             .remark = "the one is for the heap's scatter"});
