@@ -99,6 +99,11 @@ TEST(RealWindow, TheMouseLeadsFromTheSplashThroughARecipeToTheLoadingScreen) {
     const bool got_further = support::eventually([&] {
       stop = nearest(stops, game.look(kWindow));
       if (stop != nullptr) act(game, *stop);
+      // The game never goes back, so a window that looks like an earlier stop shows a stop left half done
+      // (five of six pieces taken, say, the first tap having come too soon), which can look more like an
+      // earlier stop than like itself; or it showed a moment on the way that looked like a later stop than it
+      // was, and the furthest stop's touches are only more touches, which the game takes in any state.
+      if (stop != nullptr && stop < furthest) act(game, *furthest);
       return (stop != nullptr && stop > furthest) || !game.process().isRunning();
     });
     ASSERT_TRUE(game.process().isRunning()) << game.process().errors();
