@@ -99,10 +99,10 @@ TEST(RealWindow, TheMouseLeadsFromTheSplashThroughARecipeToTheLoadingScreen) {
     const bool got_further = support::eventually([&] {
       stop = nearest(stops, game.look(kWindow));
       if (stop != nullptr) act(game, *stop);
-      // The game never goes back, so a window that looks like an earlier stop shows a stop left half done
-      // (five of six pieces taken, say, the first tap having come too soon), which can look more like an
-      // earlier stop than like itself; or it showed a moment on the way that looked like a later stop than it
-      // was, and the furthest stop's touches are only more touches, which the game takes in any state.
+      // The game never goes back. A window that looks like an earlier stop than the furthest one reached
+      // shows that stop left half done (five of six pieces taken, the first tap having come too soon), or it
+      // showed a moment on the way that looked like a later stop than it was. The furthest stop's touches
+      // finish the one, and in the other they are only more touches, which the game takes in any state.
       if (stop != nullptr && stop < furthest) act(game, *furthest);
       return (stop != nullptr && stop > furthest) || !game.process().isRunning();
     });
