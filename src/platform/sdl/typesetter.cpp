@@ -21,8 +21,15 @@ std::unique_ptr<Picture> Typesetter::set(const std::string& text, const engine::
     log_.missing(font.file);
     return nullptr;
   }
-  return std::make_unique<Picture>(width, height, [face, text] {
-    return SurfaceHandle(TTF_RenderUTF8_Blended(face, text.c_str(), {255, 255, 255, SDL_ALPHA_OPAQUE}));
+  return std::make_unique<Picture>(width, height, [this, face, text, file = font.file] {
+    SurfaceHandle pixels(TTF_RenderUTF8_Blended(face, text.c_str(), {255, 255, 255, SDL_ALPHA_OPAQUE}));
+    // A font cut short still opens and measures, but its glyphs come out blank.
+    const bool has_something_to_show = text.find_first_not_of(' ') != std::string::npos;
+    if (!pixels || (has_something_to_show && coverageOf(*pixels).ink.size().width == 0)) {
+      log_.missing(file);
+      return SurfaceHandle();
+    }
+    return pixels;
   });
 }
 

@@ -188,13 +188,20 @@ TEST_F(GraphicsTest, NamesEachBadPictureAndFontOnce) {
   assets.write("words", "This is neither a picture nor a font.");
   assets.write("cut", png.substr(0, png.size() / 2));
   assets.write("vast", std::string(png).replace(16, 8, 8, '\x7f'));
-  assets.write("cut.ttf", support::readFile(assets / "arial.ttf").substr(0, 500));
+  const std::string font = support::readFile(assets / "arial.ttf");
+  assets.write("cut.ttf", font.substr(0, 500));
+  assets.write("half.ttf", font.substr(0, font.size() / 2));
   for (int round = 0; round < 2; ++round) {
     for (const char* name : {"absent", "empty", "words", "cut", "vast"})
       EXPECT_FALSE(graphics.loadPicture(name));
     for (const char* name : {"absent.ttf", "cut.ttf"}) EXPECT_FALSE(graphics.renderText("50", {name, 40}));
+    // It opens and measures, and its glyphs are blank.
+    const auto blank = graphics.renderText("50", {"half.ttf", 40});
+    ASSERT_TRUE(blank);
+    draw({over(blank, Rect::of(kWindow))});
   }
-  EXPECT_THAT(missing, ElementsAre("absent", "empty", "words", "cut", "vast", "absent.ttf", "cut.ttf"));
+  EXPECT_THAT(missing,
+              ElementsAre("absent", "empty", "words", "cut", "vast", "absent.ttf", "cut.ttf", "half.ttf"));
 }
 
 TEST_F(GraphicsTest, WritesTextInTheColourAskedFor) {
