@@ -34,8 +34,8 @@ class Kitchen : public shell::Screen {
   void goToStep(int step) { machine_.setStep(step); }
   // Where the node is drawn, hidden or not.
   bool hits(const Node* node, Vec2 point) const { return machine_.hits(*node, point); }
-  // The target of a stage that takes a tap anywhere.
-  const Node* anywhere() const { return background; }
+  // The target of a stage that takes a tap anywhere: the whole window, whatever the background loaded as.
+  const Node* anywhere() const { return window_; }
 
   // The hand-over chain, as actions to end a chain with.
   Action handOver();
@@ -75,6 +75,7 @@ class Kitchen : public shell::Screen {
 
   KitchenSetUp set_up_;
   Sprite* background;
+  const Node* window_;
   InstructionBanner banner_;
   HintHand hand_;
   StepMachine machine_;

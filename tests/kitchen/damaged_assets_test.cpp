@@ -1,0 +1,105 @@
+// A damaged install: no one file, whatever has happened to it, keeps a recipe from being played to the end.
+
+#include <random>
+
+#include "kitchen/kitchen_fixture.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+using testing::IsSubsetOf, testing::IsSupersetOf;
+using walkthrough::Player;
+
+using Damage = std::string (*)(const std::string& whole);
+
+std::string noise(std::size_t length) {
+  std::minstd_rand bits(static_cast<unsigned>(length));
+  std::string bytes(length, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(bits());
+  return bytes;
+}
+
+// A file that reads well as far as the end of its header.
+std::string headerOverNoise(const std::string& whole, std::size_t header) {
+  return whole.substr(0, header) + noise(whole.size() - header);
+}
+
+// The signature and the chunk that gives the size.
+constexpr std::size_t kPngHeader = 33;
+
+struct DamagedFile {
+  const char* name;
+  Damage damage;  // Null: it is not there at all.
+};
+
+// Each kind of damage at least once, on what the stages lean on: the background that the taps anywhere once
+// depended on, a tool that is dragged, a vessel that is tapped, a page of a book, the sound of every tap, the
+// sparkles of every step, and the font of the loading screen.
+const DamagedFile kDamagedFiles[] = {
+    {"Bg.png", nullptr},
+    {"Knife_Button.png", [](const std::string& whole) { return whole.substr(0, whole.size() / 2); }},
+    {"Pot_Back_Part.png", [](const std::string& whole) { return headerOverNoise(whole, kPngHeader); }},
+    {"chocoStep_09.png", [](const std::string&) { return std::string(); }},
+    {"button_touch.mp3", [](const std::string& whole) { return noise(whole.size()); }},
+    {"All_tool_final_pa.plist",
+     [](const std::string& whole) { return headerOverNoise(whole, whole.find("<dict>") + 6); }},
+    {"arial.ttf", [](const std::string& whole) { return whole.substr(0, whole.size() / 2); }},
+};
+
+// The game's own assets, linked, apart from the damaged ones.
+class DamagedInstall {
+ public:
+  DamagedInstall() {
+    for (const auto& entry : std::filesystem::directory_iterator(platform::findAssets()))
+      create_symlink(entry.path(), folder_ / entry.path().filename().string());
+    for (const auto& [name, damage] : kDamagedFiles) {
+      const std::string whole = support::readFile(folder_ / name);
+      remove(folder_ / name);
+      if (damage != nullptr) folder_.write(name, damage(whole));
+      names_.emplace_back(name);
+    }
+  }
+
+  const std::filesystem::path& path() const { return folder_.path(); }
+  const std::vector<std::string>& damagedNames() const { return names_; }
+
+ private:
+  support::ScratchFolder folder_;
+  std::vector<std::string> names_;
+};
+
+class DamagedAssets : public testing::TestWithParam<walkthrough::Walkthrough> {
+ protected:
+  const walkthrough::Walkthrough& recipe = GetParam();
+  DamagedInstall install;
+  playtest::Driver game{{.assets = install.path()}};
+  Player player{game, recipe};
+};
+
+TEST_P(DamagedAssets, LeaveEveryRecipePlayableFromTheCardToTheNextRecipe) {
+  game.open(recipe.recipe);
+  ASSERT_TRUE(player.finish()) << "stuck at step " << player.step();
+
+  ASSERT_TRUE(player.tap("notes_Panel_Button"));
+  for (int page = recipe.pages; page >= 1; --page) {
+    game.wait(1);
+    game.draw();
+    player.tap("notes_Previous_Button");
+  }
+  ASSERT_TRUE(player.tap("notes_Close_Butoon"));
+  game.frame();
+  EXPECT_EQ(game.sceneName(), recipe.kitchen);
+
+  ASSERT_TRUE(player.tap("Next_Button"));
+  game.wait(3);
+  game.draw();  // The percentage.
+  game.wait(4.2);
+  EXPECT_EQ(game.sceneName(), walkthrough::ofRecipe(recipe.recipe % 6 + 1).kitchen);
+  EXPECT_THAT(game.names("missing"), IsSubsetOf(install.damagedNames()));
+  EXPECT_THAT(game.names("missing"), IsSupersetOf({"Bg.png", "arial.ttf"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Recipes, DamagedAssets, testing::ValuesIn(walkthrough::all()),
+                         testing::PrintToStringParamName());
+
+}  // namespace
