@@ -18,7 +18,7 @@ constexpr Pair kPage{1280, 930};
 constexpr Pair kLargestTile{400, 400};
 constexpr double kGap = 14;
 constexpr double kLabelLine = 16;
-constexpr double kLetterWidth = 7.3;
+constexpr double kLetterWidth = 7.3;  // of the labels' monospaced face at 12 units
 
 enum class Outline { kNone, kWhole, kCutOff };
 
@@ -135,7 +135,7 @@ Image draw(const Page& page) {
   Image image(kPage.x, page.height);
   cairo_set_source_rgb(image.pen(), 0.69, 0.73, 0.76);
   cairo_paint(image.pen());
-  cairo_select_font_face(image.pen(), "Liberation Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_select_font_face(image.pen(), "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(image.pen(), 12);
   for (const Tile* tile : page.tiles) draw(*tile, image.pen());
   return image;
