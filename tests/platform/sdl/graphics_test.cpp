@@ -43,6 +43,21 @@ Quad turned(const std::unique_ptr<engine::Texture>& texture, Vec2 centre, float 
           Transform::placing({}, centre, {1, 1}, degrees).apply(Rect::around({}, {side, side}))};
 }
 
+// The font as it was, but with its glyphs' outlines zeroed: its tables all read, and it draws nothing.
+std::string withoutOutlines(std::string font) {
+  const auto number = [&](size_t at, int bytes) {
+    size_t value = 0;
+    for (int i = 0; i < bytes; ++i) value = value << 8 | static_cast<unsigned char>(font.at(at + i));
+    return value;
+  };
+  for (size_t table = 0, tables = number(4, 2); table < tables; ++table) {
+    const size_t record = 12 + 16 * table;
+    if (font.compare(record, 4, "glyf") == 0)
+      font.replace(number(record + 8, 4), number(record + 12, 4), number(record + 12, 4), '\0');
+  }
+  return font;
+}
+
 class GraphicsTest : public AssetsTest {
  protected:
   GraphicsTest() {
@@ -190,18 +205,18 @@ TEST_F(GraphicsTest, NamesEachBadPictureAndFontOnce) {
   assets.write("vast", std::string(png).replace(16, 8, 8, '\x7f'));
   const std::string font = support::readFile(assets / "arial.ttf");
   assets.write("cut.ttf", font.substr(0, 500));
-  assets.write("half.ttf", font.substr(0, font.size() / 2));
+  assets.write("blank.ttf", withoutOutlines(font));
   for (int round = 0; round < 2; ++round) {
     for (const char* name : {"absent", "empty", "words", "cut", "vast"})
       EXPECT_FALSE(graphics.loadPicture(name));
     for (const char* name : {"absent.ttf", "cut.ttf"}) EXPECT_FALSE(graphics.renderText("50", {name, 40}));
     // It opens and measures, and its glyphs are blank.
-    const auto blank = graphics.renderText("50", {"half.ttf", 40});
+    const auto blank = graphics.renderText("50", {"blank.ttf", 40});
     ASSERT_TRUE(blank);
     draw({over(blank, Rect::of(kWindow))});
   }
   EXPECT_THAT(missing,
-              ElementsAre("absent", "empty", "words", "cut", "vast", "absent.ttf", "cut.ttf", "half.ttf"));
+              ElementsAre("absent", "empty", "words", "cut", "vast", "absent.ttf", "cut.ttf", "blank.ttf"));
 }
 
 TEST_F(GraphicsTest, WritesTextInTheColourAskedFor) {
