@@ -83,7 +83,8 @@ struct NoJava : Java {
 
 struct Notebook : Log {
   void debug(const std::string&, const std::string&) override {}
-  void reportMissing(const std::string& name) override { missing_files.push_back(name); }
+  void notice(const std::string&) override {}
+  void reportMissing(const std::string& name, const std::string&) override { missing_files.push_back(name); }
 
   std::vector<std::string> missing_files;
 };

@@ -11,13 +11,16 @@ class Log {
 
   virtual void debug(const std::string& tag, const std::string& text) = 0;
 
-  // Names an asset that cannot be loaded, once however often it is asked for.
-  void missing(const std::string& name) {
-    if (reported_.insert(name).second) reportMissing(name);
+  // Names an asset that cannot be loaded, once however often it is asked for. A file that reads well but is
+  // refused comes with the reason, which its name alone would not tell.
+  void missing(const std::string& name, const std::string& reason = {}) {
+    if (reported_.insert(name).second) reportMissing(name, reason);
   }
+  // Something that the game goes without and that is no asset, such as sound.
+  virtual void notice(const std::string& text) = 0;
 
  private:
-  virtual void reportMissing(const std::string& name) = 0;
+  virtual void reportMissing(const std::string& name, const std::string& reason) = 0;
 
   std::set<std::string> reported_;
 };

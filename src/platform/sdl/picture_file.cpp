@@ -16,23 +16,36 @@ using namespace std::string_view_literals;
 // The signature and the start of the header chunk, which the width and the height follow.
 constexpr auto kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
 constexpr auto kPngEnd = "IEND\xae\x42\x60\x82"sv;
-// A damaged header must not be believed.
-constexpr Uint32 kLongestSide = 16384;
+// The largest pictures that the game ships fill the window, 1024 pixels high; this leaves room for four
+// times as much. A header that asks for more is damaged, and believed it would take gigabytes when drawn.
+constexpr Uint32 kLongestSide = 4096;
+
+struct PngHeader {
+  Uint32 width = 0;
+  Uint32 height = 0;
+  bool is_whole = false;  // It ends as a PNG should, so it is worth reading only when it is drawn.
+};
 
 bool continuesWith(SDL_RWops* stream, std::string_view expected) {
   std::array<char, kPngStart.size()> bytes{};
   return std::string_view(bytes.data(), SDL_RWread(stream, bytes.data(), 1, expected.size())) == expected;
 }
 
-std::optional<SDL_Point> sizeOfWholePng(const std::filesystem::path& file) {
+// Nothing if the file does not begin as a PNG.
+std::optional<PngHeader> pngHeaderOf(const std::filesystem::path& file) {
   const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromFile(file.c_str(), "rb"));
   if (!stream || !continuesWith(stream.get(), kPngStart)) return std::nullopt;
-  const Uint32 width = SDL_ReadBE32(stream.get());
-  const Uint32 height = SDL_ReadBE32(stream.get());
-  if (width == 0 || height == 0 || width > kLongestSide || height > kLongestSide) return std::nullopt;
+  PngHeader header{.width = SDL_ReadBE32(stream.get()), .height = SDL_ReadBE32(stream.get())};
   SDL_RWseek(stream.get(), -std::ssize(kPngEnd), RW_SEEK_END);
-  if (!continuesWith(stream.get(), kPngEnd)) return std::nullopt;
-  return SDL_Point{static_cast<int>(width), static_cast<int>(height)};
+  header.is_whole = header.width > 0 && header.height > 0 && continuesWith(stream.get(), kPngEnd);
+  return header;
+}
+
+// Why a picture of that size is refused, if it is.
+std::string refusal(Uint32 width, Uint32 height) {
+  if (width <= kLongestSide && height <= kLongestSide) return {};
+  return std::to_string(width) + " by " + std::to_string(height) + " pixels, more than the " +
+         std::to_string(kLongestSide) + " on a side that a picture may have";
 }
 
 SurfaceHandle readPixels(const std::filesystem::path& file) {
@@ -40,18 +53,34 @@ SurfaceHandle readPixels(const std::filesystem::path& file) {
   return SurfaceHandle(IMG_Load_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE));
 }
 
+SurfaceHandle decode(const std::filesystem::path& file, engine::Log& log) {
+  SurfaceHandle pixels = readPixels(file);
+  // None of ours is of another kind than PNG, and their size is known only once they are read.
+  const std::string refused =
+      pixels ? refusal(static_cast<Uint32>(pixels->w), static_cast<Uint32>(pixels->h)) : "";
+  if (!pixels || !refused.empty()) {
+    log.missing(file.filename(), refused);
+    return nullptr;
+  }
+  return pixels;
+}
+
 }  // namespace
 
 std::unique_ptr<Picture> openPicture(const std::filesystem::path& file, engine::Log& log) {
-  auto decode = [file, &log] {
-    SurfaceHandle pixels = readPixels(file);
-    if (!pixels) log.missing(file.filename());
-    return pixels;
-  };
-  if (const auto size = sizeOfWholePng(file)) return std::make_unique<Picture>(size->x, size->y, decode);
-
-  const SurfaceHandle pixels = decode();
-  return pixels ? std::make_unique<Picture>(pixels->w, pixels->h, decode) : nullptr;
+  auto decoder = [file, &log] { return decode(file, log); };
+  if (const std::optional<PngHeader> header = pngHeaderOf(file)) {
+    if (const std::string refused = refusal(header->width, header->height); !refused.empty()) {
+      log.missing(file.filename(), refused);
+      return nullptr;
+    }
+    if (header->is_whole) {
+      return std::make_unique<Picture>(static_cast<int>(header->width), static_cast<int>(header->height),
+                                       decoder);
+    }
+  }
+  const SurfaceHandle pixels = decoder();
+  return pixels ? std::make_unique<Picture>(pixels->w, pixels->h, decoder) : nullptr;
 }
 
 }  // namespace platform

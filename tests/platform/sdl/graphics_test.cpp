@@ -219,6 +219,32 @@ TEST_F(GraphicsTest, NamesEachBadPictureAndFontOnce) {
               ElementsAre("absent", "empty", "words", "cut", "vast", "absent.ttf", "cut.ttf", "blank.ttf"));
 }
 
+TEST_F(GraphicsTest, RefusesAPictureLargerThanAnyThatTheGameShipsAndSaysWhy) {
+  const auto saveRow = [&](const std::string& name, int width, int (*write)(SDL_Surface*, const char*)) {
+    const SurfaceHandle row(SDL_CreateRGBSurfaceWithFormat(0, width, 1, 32, Picture::kFormat));
+    ASSERT_EQ(write(row.get(), (assets / name).c_str()), 0);
+  };
+  saveRow("longest.png", 4096, IMG_SavePNG);
+  saveRow("longer.png", 4097, IMG_SavePNG);
+  saveRow("longer.jpg", 4097,
+          [](SDL_Surface* surface, const char* file) { return IMG_SaveJPG(surface, file, 90); });
+  // A small picture whose header claims 16000 by 16000 pixels: it would take 2 GB to draw.
+  std::string vast = support::readFile(assets / "quarters.png");
+  for (const int field : {16, 20}) vast.replace(field, 4, std::string("\0\0\x3e\x80", 4));
+  assets.write("vast.png", vast);
+
+  const auto longest = graphics.loadPicture("longest.png");
+  ASSERT_TRUE(longest);
+  EXPECT_EQ(longest->size(), (Size{4096, 1}));
+  for (const char* name : {"longer.png", "longer.jpg", "vast.png"}) EXPECT_FALSE(graphics.loadPicture(name));
+  EXPECT_THAT(missing, ElementsAre("longer.png", "longer.jpg", "vast.png"));
+  EXPECT_THAT(
+      log.remarks(),
+      ElementsAre("longer.png: 4097 by 1 pixels, more than the 4096 on a side that a picture may have",
+                  "longer.jpg: 4097 by 1 pixels, more than the 4096 on a side that a picture may have",
+                  "vast.png: 16000 by 16000 pixels, more than the 4096 on a side that a picture may have"));
+}
+
 TEST_F(GraphicsTest, WritesTextInTheColourAskedFor) {
   EXPECT_FALSE(graphics.renderText("", {"arial.ttf", 80}));
   const auto letter = graphics.renderText("I", {"arial.ttf", 80});
