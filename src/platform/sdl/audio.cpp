@@ -19,13 +19,18 @@ int mixerVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
+bool openDevice() {
+  const Hush hush;
+  // The format is not open to change: resampling each sound by itself would put a seam in its loop.
+  return Mix_OpenAudioDevice(SdlAudio::kSampleRate, AUDIO_S16SYS, SdlAudio::kSpeakers, kBufferLength, nullptr,
+                             0) == 0;
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path folder, engine::Log& log) : folder_(std::move(folder)), log_(log) {
-  const Hush hush;
-  // The format is not open to change: resampling each sound by itself would put a seam in its loop.
-  has_device_ = subsystem_.isRunning() &&
-                Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferLength, nullptr, 0) == 0;
+  has_device_ = subsystem_.isRunning() && openDevice();
+  if (!has_device_) log_.notice("cannot open a sound device: the game plays without sound");
   Mix_MasterVolume(MIX_MAX_VOLUME);  // The mixer remembers it from one opening to the next.
 }
 

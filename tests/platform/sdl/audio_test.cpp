@@ -154,7 +154,7 @@ TEST_F(AudioTest, NamesEachBadSoundOnce) {
   EXPECT_THAT(missing, testing::ElementsAre("absent", "words", "hollow", "cut"));
 }
 
-TEST_F(AudioTest, WithoutADeviceAllIsSilentAndOnlyBadSoundsAreNamed) {
+TEST_F(AudioTest, WithoutADeviceAllIsSilentAndSaidOnceAndOnlyBadSoundsAreNamed) {
   SdlAudio& audio = open("no such driver");
   audio.playEffect("mixer.mp3", Playback::kLoop);
   audio.playEffect("absent", Playback::kOnce);
@@ -167,6 +167,8 @@ TEST_F(AudioTest, WithoutADeviceAllIsSilentAndOnlyBadSoundsAreNamed) {
   audio.setMusicVolume(1);
   EXPECT_TRUE(audio.samplesOf("mixer.mp3").empty());
   EXPECT_THAT(missing, testing::ElementsAre("absent"));
+  EXPECT_THAT(log.remarks(),
+              testing::ElementsAre("cannot open a sound device: the game plays without sound"));
 }
 
 }  // namespace
