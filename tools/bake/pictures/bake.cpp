@@ -41,7 +41,7 @@ struct Job {
 
 }  // namespace
 
-size_t bakeAll(const Sources& sources, const fs::path& folder) {
+Baked bakeAll(const Sources& sources, const fs::path& folder) {
   fs::create_directories(folder);
   const fs::path manifest_file = fs::canonical(folder) += ".manifest";
   Manifest manifest = readManifest(manifest_file);
@@ -66,13 +66,20 @@ size_t bakeAll(const Sources& sources, const fs::path& folder) {
 
   // Written first as well, so that a bake that stops halfway leaves nothing passing for up to date.
   writeManifest(manifest, manifest_file);
+  std::vector<char> in_palette(jobs.size());
   inParallel(jobs.size(), [&](size_t index) {
     const Job& job = jobs[index];
-    render(job.svg, *job.picture).writePng(folder / job.picture->name);
+    in_palette[index] =
+        render(job.svg, *job.picture).writeSmallPng(folder / job.picture->name, kLeastLikeness);
   });
-  for (const Job& job : jobs) manifest[job.picture->name] = job.hash;
+  Baked baked{.drawn = jobs.size()};
+  for (size_t index = 0; index < jobs.size(); ++index) {
+    const std::string& name = jobs[index].picture->name;
+    manifest[name] = jobs[index].hash;
+    if (!in_palette[index]) baked.in_full_colour.push_back(name);
+  }
   writeManifest(manifest, manifest_file);
-  return jobs.size();
+  return baked;
 }
 
 }  // namespace bake::pictures

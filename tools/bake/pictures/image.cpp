@@ -3,6 +3,10 @@
 #include <png.h>
 
 #include <algorithm>
+#include <optional>
+#include <span>
+
+#include "palette.h"
 
 namespace bake::pictures {
 namespace {
@@ -12,7 +16,7 @@ constexpr uint32_t kFaintestInk = 24;
 // Cairo's pixels: premultiplied ARGB, whose rows need no padding.
 class Raster {
  public:
-  explicit Raster(const Image& image) : width_(image.width()), height_(image.height()) {
+  explicit Raster(const Image& image) : width_(image.width()) {
     cairo_surface_flush(image.surface());
     data_ = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(image.surface()));
   }
@@ -20,30 +24,37 @@ class Raster {
   uint32_t alpha(int x, int y) const { return at(x, y) >> 24; }
 
   Pixel straight(int x, int y) const {
-    uint32_t colour = at(x, y);
-    // Alpha is the top byte, so the greatest neighbour is the most opaque one.
-    if (colour == 0) {
-      for (int dy : {-1, 0, 1}) {
-        colour = std::max({colour, at(x - 1, y + dy), at(x, y + dy), at(x + 1, y + dy)});
-      }
-    }
+    const uint32_t colour = at(x, y);
     const uint32_t cover = colour >> 24;
     if (cover == 0) return {};
     const auto channel = [&](int shift) {
       return static_cast<uint8_t>(std::min(255U, (((colour >> shift) & 255) * 255 + cover / 2) / cover));
     };
-    return {channel(16), channel(8), channel(0), static_cast<uint8_t>(alpha(x, y))};
+    return {channel(16), channel(8), channel(0), static_cast<uint8_t>(cover)};
   }
 
  private:
-  uint32_t at(int x, int y) const {
-    return x < 0 || y < 0 || x >= width_ || y >= height_ ? 0 : data_[y * width_ + x];
-  }
+  uint32_t at(int x, int y) const { return data_[y * width_ + x]; }
 
   int width_;
-  int height_;
   const uint32_t* data_;
 };
+
+// Without a palette, the pixels are RGBA.
+void write(const std::filesystem::path& file, int width, int height, const void* pixels,
+           std::span<const Pixel> palette = {}) {
+  // The fast flag leaves rows unfiltered, which suits flat colour and is the quickest to decode.
+  png_image png{.version = PNG_IMAGE_VERSION,
+                .width = static_cast<png_uint_32>(width),
+                .height = static_cast<png_uint_32>(height),
+                .format = palette.empty() ? PNG_FORMAT_RGBA : PNG_FORMAT_RGBA_COLORMAP,
+                .flags = PNG_IMAGE_FLAG_FAST,
+                .colormap_entries = static_cast<png_uint_32>(palette.size())};
+  if (!png_image_write_to_file(&png, file.c_str(), 0, pixels, 0,
+                               palette.empty() ? nullptr : palette.data())) {
+    throw std::runtime_error("cannot write " + file.string() + ": " + png.message);
+  }
+}
 
 }  // namespace
 
@@ -82,15 +93,18 @@ Box Image::ink() const {
 }
 
 void Image::writePng(const std::filesystem::path& file) const {
-  // The fast flag leaves rows unfiltered, which suits flat colour and is the quickest to decode.
-  png_image png{.version = PNG_IMAGE_VERSION,
-                .width = static_cast<png_uint_32>(width()),
-                .height = static_cast<png_uint_32>(height()),
-                .format = PNG_FORMAT_RGBA,
-                .flags = PNG_IMAGE_FLAG_FAST};
-  if (!png_image_write_to_file(&png, file.c_str(), 0, pixels().data(), 0, nullptr)) {
-    throw std::runtime_error("cannot write " + file.string() + ": " + png.message);
+  write(file, width(), height(), pixels().data());
+}
+
+bool Image::writeSmallPng(const std::filesystem::path& file, double least_likeness) const {
+  const std::vector<Pixel> straight = pixels();
+  const std::optional<Indexed> indexed = inPalette(straight, least_likeness);
+  if (indexed) {
+    write(file, width(), height(), indexed->indices.data(), indexed->colours);
+  } else {
+    write(file, width(), height(), straight.data());
   }
+  return indexed.has_value();
 }
 
 }  // namespace bake::pictures

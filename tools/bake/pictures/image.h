@@ -31,12 +31,15 @@ class Image {
   cairo_t* pen() const { return pen_.get(); }
   cairo_surface_t* surface() const { return cairo_get_target(pen()); }
 
-  // Row by row. A transparent pixel next to ink takes the ink's colour: the game filters colour and
-  // alpha separately, and would otherwise mix black into every edge that it scales or turns.
+  // Row by row; a clear pixel is clear black, as the game premultiplies what it loads.
   std::vector<Pixel> pixels() const;
   // The smallest box around all that is clearly visible; empty if nothing is.
   Box ink() const;
+  // In full colour.
   void writePng(const std::filesystem::path& file) const;
+  // In a palette if that leaves it at least `least_likeness` like itself (see palette.h), which for flat
+  // colour is a fraction of the size; says whether it did.
+  bool writeSmallPng(const std::filesystem::path& file, double least_likeness) const;
 
  private:
   std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen_{nullptr, cairo_destroy};

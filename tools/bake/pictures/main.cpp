@@ -27,8 +27,13 @@ int run(const std::vector<std::string>& arguments) {
   requireFont("Andika");
   const Sources sources(arguments[0]);
   if (baking) {
-    const size_t drawn = bakeAll(sources, arguments[1]);
-    std::cout << "Baked " << drawn << " of " << sources.pictures().size() << " pictures\n";
+    const Baked baked = bakeAll(sources, arguments[1]);
+    std::cout << "Baked " << baked.drawn << " of " << sources.pictures().size() << " pictures";
+    if (!baked.in_full_colour.empty()) {
+      std::cout << ", in full colour " << baked.in_full_colour.size() << ':';
+      for (const std::string& name : baked.in_full_colour) std::cout << ' ' << name;
+    }
+    std::cout << '\n';
   } else if (contact_sheet) {
     for (const auto& file :
          writeContactSheets(sources, {arguments.begin() + 3, arguments.end()}, arguments[2])) {

@@ -35,16 +35,33 @@ class PictureBaker : public testing::Test {
   void sheet(const std::string& file, const std::string& content) {
     std::ofstream(folder_ / file) << "<svg xmlns='http://www.w3.org/2000/svg'>" << content << "</svg>";
   }
-  size_t bake() { return bakeAll(Sources(folder_), out()); }
+  size_t bake() { return bakeAll(Sources(folder_), out()).drawn; }
   fs::path out() const { return folder_ / "out"; }
 
   std::vector<Pixel> baked(const std::string& name) const {
-    png_image png{.version = PNG_IMAGE_VERSION};
-    EXPECT_TRUE(png_image_begin_read_from_file(&png, (out() / name).c_str())) << png.message;
+    png_image png = opened(name);
     png.format = PNG_FORMAT_RGBA;
     std::vector<Pixel> pixels(png.width * png.height);
     png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr);
     return pixels;
+  }
+
+  bool inPalette(const std::string& name) const {
+    png_image png = opened(name);
+    png_image_free(&png);
+    return png.format & PNG_FORMAT_FLAG_COLORMAP;
+  }
+
+  png_image opened(const std::string& name) const {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    EXPECT_TRUE(png_image_begin_read_from_file(&png, (out() / name).c_str())) << png.message;
+    return png;
+  }
+
+  std::vector<Pixel> rendered(const std::string& name) const {
+    const Sources sources(folder_);
+    const Source& picture = *sources.findPicture(name);
+    return render(composePicture(picture, sources), picture).pixels();
   }
 
   Box ink(const std::string& name) const {
@@ -56,11 +73,25 @@ class PictureBaker : public testing::Test {
   fs::path folder_;
 };
 
-TEST_F(PictureBaker, WritesStraightAlphaPngWithColourBledPastItsEdgeUnderAnyName) {
+TEST_F(PictureBaker, WritesStraightAlphaPngUnderAnyName) {
   sheet("a.svg",
         "<picture name='1:2 (cup)' size='4 1'><path d='M-2-1h1v2h-1z' fill='red' opacity='.4'/></picture>");
   bake();
-  EXPECT_THAT(baked("1:2 (cup)"), ElementsAre(Pixel{255, 0, 0, 102}, Pixel{255, 0, 0, 0}, Pixel{}, Pixel{}));
+  EXPECT_THAT(baked("1:2 (cup)"), ElementsAre(Pixel{255, 0, 0, 102}, Pixel{}, Pixel{}, Pixel{}));
+}
+
+TEST_F(PictureBaker, WritesAPaletteUnlessThatWouldSpoilThePicture) {
+  sheet("a.svg", R"(
+    <defs><filter id='noise'><feTurbulence baseFrequency='.7' numOctaves='4'/></filter></defs>
+    <picture name='flat' size='40 30'>
+      <circle r='12' fill='red'/><rect width='20' height='15' fill='blue' opacity='.5'/>
+    </picture>
+    <picture name='noise' size='40 30'><rect x='-20' y='-15' width='40' height='30' filter='url(#noise)'/></picture>)");
+  EXPECT_THAT(bakeAll(Sources(folder_), out()).in_full_colour, ElementsAre("noise"));
+  EXPECT_TRUE(inPalette("flat"));
+  EXPECT_EQ(baked("flat"), rendered("flat")) << "its few colours are kept exactly";
+  EXPECT_FALSE(inPalette("noise"));
+  EXPECT_EQ(baked("noise"), rendered("noise"));
 }
 
 TEST_F(PictureBaker, CutsOutWhatTheGameShowsAndShowPutsItBack) {
