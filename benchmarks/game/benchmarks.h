@@ -22,4 +22,7 @@ void launch(benchmark::State& state);
 void openKitchen(benchmark::State& state, const walkthrough::Walkthrough& recipe);
 void openBook(benchmark::State& state, const walkthrough::Walkthrough& recipe);
 
+// install.cpp
+void installedSize(benchmark::State& state);
+
 }  // namespace benchmarks

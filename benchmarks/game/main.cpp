@@ -27,6 +27,7 @@ void addAll() {
   add("launch", 5, launch);
   for (const auto& recipe : walkthrough::all()) add("openKitchen/" + recipe.kitchen, 5, openKitchen, recipe);
   for (const auto& recipe : walkthrough::all()) add("openBook/" + recipe.book, 5, openBook, recipe);
+  add("installedSize", 1, installedSize);
 }
 
 }  // namespace
