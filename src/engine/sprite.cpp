@@ -5,14 +5,16 @@
 namespace engine {
 namespace {
 
-// A sprite whose picture is missing can still be touched, so that play goes on.
+// A sprite whose picture is missing can still be touched, so that play goes on: at the size that the picture
+// was made at where that is known, as its box and its children's places depend on it.
 constexpr Size kMissingPictureSize{96, 96};
 
 }  // namespace
 
 void Sprite::setPicture(const std::string& picture) {
   setTexture(picture);
-  setSize(texture_ ? texture_->size() : kMissingPictureSize);
+  setSize(texture_ ? texture_->size()
+                   : Engine::current().graphics().madeSizeOf(picture).value_or(kMissingPictureSize));
 }
 
 void Sprite::setTexture(const std::string& picture) {

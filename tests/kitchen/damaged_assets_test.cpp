@@ -33,10 +33,12 @@ struct DamagedFile {
 };
 
 // Each kind of damage at least once, on what the stages lean on: the background that the taps anywhere once
-// depended on, a tool that is dragged, a vessel that is tapped, a page of a book, the sound of every tap, the
-// sparkles of every step, and the font of the loading screen.
+// depended on, a tool that is dragged, a vessel that is tapped, the fridge that is tapped while it is hidden
+// and that places its doors, a page of a book, the sound of every tap, the sparkles of every step, and the
+// font of the loading screen.
 const DamagedFile kDamagedFiles[] = {
     {"Bg.png", nullptr},
+    {"Fridge.png", [](const std::string& whole) { return noise(whole.size()); }},
     {"Knife_Button.png", [](const std::string& whole) { return whole.substr(0, whole.size() / 2); }},
     {"Pot_Back_Part.png", [](const std::string& whole) { return headerOverNoise(whole, kPngHeader); }},
     {"chocoStep_09.png", [](const std::string&) { return std::string(); }},

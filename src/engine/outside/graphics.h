@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -47,6 +48,8 @@ class Graphics {
   virtual Size frameSize() const = 0;
   // Null, and reported to the log, if the file is missing or is no picture.
   virtual std::unique_ptr<Texture> loadPicture(const std::string& name) = 0;
+  // The size that the picture was made at, if that is known even without it.
+  virtual std::optional<Size> madeSizeOf(const std::string& /*name*/) const { return std::nullopt; }
   // White text. Null if it is empty or, reported to the log, if the font cannot be read.
   virtual std::unique_ptr<Texture> renderText(const std::string& text, const Font& font) = 0;
   // Does now the work that the texture's first drawing would do, as decoding it. Says whether there was

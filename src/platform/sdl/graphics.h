@@ -7,6 +7,7 @@
 #include "platform/sdl/painter.h"
 #include "platform/sdl/trimmer.h"
 #include "platform/sdl/typesetter.h"
+#include "platform/sizes/picture_sizes.h"
 
 namespace platform {
 
@@ -27,6 +28,7 @@ class SdlGraphics : public engine::Graphics {
 
   engine::Size frameSize() const override { return screen_.size(); }
   std::unique_ptr<engine::Texture> loadPicture(const std::string& name) override;
+  std::optional<engine::Size> madeSizeOf(const std::string& name) const override { return bakedSizeOf(name); }
   std::unique_ptr<engine::Texture> renderText(const std::string& text, const engine::Font& font) override;
   bool prepare(engine::Texture& texture) override;
   void draw(std::span<const engine::Quad> quads, engine::Size window) override;
