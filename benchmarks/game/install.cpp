@@ -40,7 +40,7 @@ void installedSize(benchmark::State& state) {
     state.SetIterationTime(watch.read().elapsed / 1000);
     report({"Installed size of the pictures", megabytes[kPicture], "MB", 12});
     report({"  of the sounds", megabytes[kSound], "MB", 2});
-    report({"  of the rest, the program with it", megabytes[kOther], "MB", 2});
+    report({"  of the rest, the program with it", megabytes[kOther], "MB", 3});
   }
 }
 
