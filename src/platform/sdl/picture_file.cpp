@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/sdl/hush.h"
+#include "platform/sdl/padded_file.h"
 
 namespace platform {
 namespace {
@@ -50,7 +51,7 @@ std::string refusal(Uint32 width, Uint32 height) {
 
 SurfaceHandle readPixels(const std::filesystem::path& file) {
   const Hush hush;
-  return SurfaceHandle(IMG_Load_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE));
+  return SurfaceHandle(IMG_Load_RW(openPaddedWithZeros(file), SDL_TRUE));
 }
 
 SurfaceHandle decode(const std::filesystem::path& file, engine::Log& log) {

@@ -202,12 +202,15 @@ TEST_F(GraphicsTest, NamesEachBadPictureAndFontOnce) {
   assets.write("empty", "");
   assets.write("words", "This is neither a picture nor a font.");
   assets.write("cut", png.substr(0, png.size() / 2));
+  // Cut short, one of ours with a palette once held libpng reading the same chunk for good.
+  const std::string star = support::readFile(findAssets() / "cover_star.png");
+  assets.write("cut star", star.substr(0, star.size() / 2));
   assets.write("vast", std::string(png).replace(16, 8, 8, '\x7f'));
   const std::string font = support::readFile(assets / "arial.ttf");
   assets.write("cut.ttf", font.substr(0, 500));
   assets.write("blank.ttf", withoutOutlines(font));
   for (int round = 0; round < 2; ++round) {
-    for (const char* name : {"absent", "empty", "words", "cut", "vast"})
+    for (const char* name : {"absent", "empty", "words", "cut", "cut star", "vast"})
       EXPECT_FALSE(graphics.loadPicture(name));
     for (const char* name : {"absent.ttf", "cut.ttf"}) EXPECT_FALSE(graphics.renderText("50", {name, 40}));
     // It opens and measures, and its glyphs are blank.
@@ -215,8 +218,8 @@ TEST_F(GraphicsTest, NamesEachBadPictureAndFontOnce) {
     ASSERT_TRUE(blank);
     draw({over(blank, Rect::of(kWindow))});
   }
-  EXPECT_THAT(missing,
-              ElementsAre("absent", "empty", "words", "cut", "vast", "absent.ttf", "cut.ttf", "blank.ttf"));
+  EXPECT_THAT(missing, ElementsAre("absent", "empty", "words", "cut", "cut star", "vast", "absent.ttf",
+                                   "cut.ttf", "blank.ttf"));
 }
 
 TEST_F(GraphicsTest, RefusesAPictureLargerThanAnyThatTheGameShipsAndSaysWhy) {
