@@ -15,6 +15,8 @@ struct BakedSize {
 constexpr BakedSize kBakedSizes[] = {
 #include "picture_sizes.inc"
 };
+// The build sorts the files by their paths; a name out of order would be looked for in vain.
+static_assert(std::ranges::is_sorted(kBakedSizes, {}, &BakedSize::picture));
 
 }  // namespace
 
