@@ -1,6 +1,7 @@
 // A damaged install: no one file, whatever has happened to it, keeps a recipe from being played to the end.
 
 #include <random>
+#include <span>
 
 #include "kitchen/kitchen_fixture.h"
 #include "support/scratch_folder.h"
@@ -51,10 +52,10 @@ const DamagedFile kDamagedFiles[] = {
 // The game's own assets, linked, apart from the damaged ones.
 class DamagedInstall {
  public:
-  DamagedInstall() {
+  explicit DamagedInstall(std::span<const DamagedFile> damaged = kDamagedFiles) {
     for (const auto& entry : std::filesystem::directory_iterator(platform::findAssets()))
       create_symlink(entry.path(), folder_ / entry.path().filename().string());
-    for (const auto& [name, damage] : kDamagedFiles) {
+    for (const auto& [name, damage] : damaged) {
       const std::string whole = support::readFile(folder_ / name);
       remove(folder_ / name);
       if (damage != nullptr) folder_.write(name, damage(whole));
@@ -103,5 +104,22 @@ TEST_P(DamagedAssets, LeaveEveryRecipePlayableFromTheCardToTheNextRecipe) {
 
 INSTANTIATE_TEST_SUITE_P(Recipes, DamagedAssets, testing::ValuesIn(walkthrough::all()),
                          testing::PrintToStringParamName());
+
+// A background that loads, but is not the size of the window, must not shrink where a tap anywhere is heard.
+TEST(DamagedBackground, LeavesATapAnywhereToTheWholeWindow) {
+  const DamagedFile small_background[] = {
+      {"Bg.png",
+       [](const std::string&) { return support::readFile(platform::findAssets() / "cover_star.png"); }}};
+  const DamagedInstall install(small_background);
+  playtest::Driver game{{.assets = install.path()}};
+  Player player{game, walkthrough::ofRecipe(2)};
+  game.open(2);
+  constexpr int kLidOn = 28;  // The blender's lid goes on at a tap anywhere.
+  ASSERT_TRUE(player.playUntil(kLidOn));
+  player.wait(Player::kLookingTime);
+  game.tap({40, 600});  // Far from the background's 48 pixels in the middle, and from the blender.
+  player.wait(1);
+  EXPECT_GT(player.step(), kLidOn);
+}
 
 }  // namespace
