@@ -58,17 +58,14 @@ class PictureBaker : public testing::Test {
     return png;
   }
 
-  std::vector<Pixel> rendered(const std::string& name) const {
+  // As drawn, before it is written.
+  Image rendered(const std::string& name) const {
     const Sources sources(folder_);
     const Source& picture = *sources.findPicture(name);
-    return render(composePicture(picture, sources), picture).pixels();
+    return render(composePicture(picture, sources), picture);
   }
 
-  Box ink(const std::string& name) const {
-    const Sources sources(folder_);
-    const Source& picture = *sources.findPicture(name);
-    return render(composePicture(picture, sources), picture).ink();
-  }
+  Box ink(const std::string& name) const { return rendered(name).ink(); }
 
   fs::path folder_;
 };
@@ -89,9 +86,9 @@ TEST_F(PictureBaker, WritesAPaletteUnlessThatWouldSpoilThePicture) {
     <picture name='noise' size='40 30'><rect x='-20' y='-15' width='40' height='30' filter='url(#noise)'/></picture>)");
   EXPECT_THAT(bakeAll(Sources(folder_), out()).in_full_colour, ElementsAre("noise"));
   EXPECT_TRUE(inPalette("flat"));
-  EXPECT_EQ(baked("flat"), rendered("flat")) << "its few colours are kept exactly";
+  EXPECT_EQ(baked("flat"), rendered("flat").pixels()) << "its few colours are kept exactly";
   EXPECT_FALSE(inPalette("noise"));
-  EXPECT_EQ(baked("noise"), rendered("noise"));
+  EXPECT_EQ(baked("noise"), rendered("noise").pixels());
 }
 
 TEST_F(PictureBaker, CutsOutWhatTheGameShowsAndShowPutsItBack) {
