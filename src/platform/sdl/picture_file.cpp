@@ -13,10 +13,14 @@ namespace platform {
 namespace {
 
 using namespace std::string_view_literals;
+using Stream = Handle<SDL_RWops, SDL_RWclose>;
 
 // The signature and the start of the header chunk, which the width and the height follow.
 constexpr auto kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
 constexpr auto kPngEnd = "IEND\xae\x42\x60\x82"sv;
+// Every picture that the game ships is a PNG. A decoder of another kind would believe whatever size its
+// header claims, and build the whole picture from a file of a hundred bytes.
+constexpr auto kNotPng = "not a PNG, as every picture of the game is";
 // The largest pictures that the game ships fill the window, 1024 pixels high; this leaves room for four
 // times as much. A header that asks for more is damaged, and believed it would take gigabytes when drawn.
 constexpr Uint32 kLongestSide = 4096;
@@ -33,12 +37,11 @@ bool continuesWith(SDL_RWops* stream, std::string_view expected) {
 }
 
 // Nothing if the file does not begin as a PNG.
-std::optional<PngHeader> pngHeaderOf(const std::filesystem::path& file) {
-  const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromFile(file.c_str(), "rb"));
-  if (!stream || !continuesWith(stream.get(), kPngStart)) return std::nullopt;
-  PngHeader header{.width = SDL_ReadBE32(stream.get()), .height = SDL_ReadBE32(stream.get())};
-  SDL_RWseek(stream.get(), -std::ssize(kPngEnd), RW_SEEK_END);
-  header.is_whole = header.width > 0 && header.height > 0 && continuesWith(stream.get(), kPngEnd);
+std::optional<PngHeader> pngHeaderOf(SDL_RWops* stream) {
+  if (!continuesWith(stream, kPngStart)) return std::nullopt;
+  PngHeader header{.width = SDL_ReadBE32(stream), .height = SDL_ReadBE32(stream)};
+  SDL_RWseek(stream, -std::ssize(kPngEnd), RW_SEEK_END);
+  header.is_whole = header.width > 0 && header.height > 0 && continuesWith(stream, kPngEnd);
   return header;
 }
 
@@ -49,36 +52,35 @@ std::string refusal(Uint32 width, Uint32 height) {
          std::to_string(kLongestSide) + " on a side that a picture may have";
 }
 
-SurfaceHandle readPixels(const std::filesystem::path& file) {
-  const Hush hush;
-  return SurfaceHandle(IMG_Load_RW(openPaddedWithZeros(file), SDL_TRUE));
-}
-
+// Only ever a file that begins as a PNG, and it is read as nothing else.
 SurfaceHandle decode(const std::filesystem::path& file, engine::Log& log) {
-  SurfaceHandle pixels = readPixels(file);
-  // None of ours is of another kind than PNG, and their size is known only once they are read.
-  const std::string refused =
-      pixels ? refusal(static_cast<Uint32>(pixels->w), static_cast<Uint32>(pixels->h)) : "";
-  if (!pixels || !refused.empty()) {
-    log.missing(file.filename(), refused);
-    return nullptr;
-  }
+  const Hush hush;
+  const Stream stream(openPaddedWithZeros(file));
+  SurfaceHandle pixels(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr);
+  if (!pixels) log.missing(file.filename());
   return pixels;
 }
 
 }  // namespace
 
 std::unique_ptr<Picture> openPicture(const std::filesystem::path& file, engine::Log& log) {
+  std::optional<PngHeader> header;
+  if (const Stream stream(SDL_RWFromFile(file.c_str(), "rb")); stream) {
+    header = pngHeaderOf(stream.get());
+    if (!header) log.missing(file.filename(), kNotPng);
+  } else {
+    log.missing(file.filename());
+  }
+  if (!header) return nullptr;
+  if (const std::string refused = refusal(header->width, header->height); !refused.empty()) {
+    log.missing(file.filename(), refused);
+    return nullptr;
+  }
+
   auto decoder = [file, &log] { return decode(file, log); };
-  if (const std::optional<PngHeader> header = pngHeaderOf(file)) {
-    if (const std::string refused = refusal(header->width, header->height); !refused.empty()) {
-      log.missing(file.filename(), refused);
-      return nullptr;
-    }
-    if (header->is_whole) {
-      return std::make_unique<Picture>(static_cast<int>(header->width), static_cast<int>(header->height),
-                                       decoder);
-    }
+  if (header->is_whole) {
+    return std::make_unique<Picture>(static_cast<int>(header->width), static_cast<int>(header->height),
+                                     decoder);
   }
   const SurfaceHandle pixels = decoder();
   return pixels ? std::make_unique<Picture>(pixels->w, pixels->h, decoder) : nullptr;

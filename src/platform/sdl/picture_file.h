@@ -8,9 +8,9 @@
 
 namespace platform {
 
-// The format is told by the content. Of a PNG only the two ends are read now, so damage in its middle is
-// reported when it is first drawn. Null, and reported, if the file is missing, is no picture, or is a picture
-// too large to be believed.
+// A PNG, told by its signature. Only its two ends are read now, so damage in its middle is reported when it
+// is first drawn. Null, and reported, if the file is missing, is not a PNG, or claims a size too large to be
+// believed; the last two with the reason.
 std::unique_ptr<Picture> openPicture(const std::filesystem::path& file, engine::Log& log);
 
 }  // namespace platform

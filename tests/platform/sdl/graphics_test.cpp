@@ -187,14 +187,35 @@ TEST_F(GraphicsTest, CuttingAwayWhatCannotBeSeenChangesNoPixel) {
   }
 }
 
-TEST_F(GraphicsTest, KnowsAPictureByItsContent) {
+// The header of a BMP file that claims 16000 by 16000 pixels, and a few of them: read as zeros past its end,
+// it would take 768 MB to decode.
+std::string vastBitmap() {
+  std::string bitmap(119, '\0');
+  const auto put = [&](std::size_t at, Uint32 value) {
+    for (int byte = 0; byte < 4; ++byte) bitmap[at + byte] = static_cast<char>(value >> (8 * byte));
+  };
+  bitmap.replace(0, 2, "BM");
+  for (const auto& [at, value] : {std::pair<std::size_t, Uint32>{2, 119},
+                                  {10, 54},
+                                  {14, 40},
+                                  {18, 16000},
+                                  {22, 16000},
+                                  {26, 1 | 24 << 16}})
+    put(at, value);
+  return bitmap;
+}
+
+TEST_F(GraphicsTest, RefusesAPictureThatIsNotAPngBeforeDecodingItAndSaysWhy) {
   save("photo.png", 2, {kRed, kRed, kRed, kRed},
        [](SDL_Surface* surface, const char* file) { return IMG_SaveJPG(surface, file, 100); });
-  const auto photo = graphics.loadPicture("photo.png");
-  ASSERT_TRUE(photo);
-  EXPECT_EQ(photo->size(), (Size{2, 2}));
-  draw({over(photo, Rect::of(kWindow))});
-  EXPECT_THAT(screen.pixel(50, 50), LooksLike(kRed));
+  assets.write("Bg.png", vastBitmap());
+  const Handle<SDL_RWops, SDL_RWclose> bitmap(SDL_RWFromFile((assets / "Bg.png").c_str(), "rb"));
+  ASSERT_TRUE(IMG_isBMP(bitmap.get())) << "a decoder of bitmaps would take it";
+
+  for (const char* name : {"photo.png", "Bg.png"}) EXPECT_FALSE(graphics.loadPicture(name));
+  EXPECT_THAT(missing, ElementsAre("photo.png", "Bg.png"));
+  EXPECT_THAT(log.remarks(), ElementsAre("photo.png: not a PNG, as every picture of the game is",
+                                         "Bg.png: not a PNG, as every picture of the game is"));
 }
 
 TEST_F(GraphicsTest, NamesEachBadPictureAndFontOnce) {
@@ -202,7 +223,8 @@ TEST_F(GraphicsTest, NamesEachBadPictureAndFontOnce) {
   assets.write("empty", "");
   assets.write("words", "This is neither a picture nor a font.");
   assets.write("cut", png.substr(0, png.size() / 2));
-  // Cut short, one of ours with a palette once held libpng reading the same chunk for good.
+  // One of ours with a palette, cut short: read as zeros past its end, it fails at once, where libpng would
+  // otherwise read the same chunk again and again for good.
   const std::string star = support::readFile(findAssets() / "cover_star.png");
   assets.write("cut star", star.substr(0, star.size() / 2));
   assets.write("vast", std::string(png).replace(16, 8, 8, '\x7f'));
@@ -223,14 +245,12 @@ TEST_F(GraphicsTest, NamesEachBadPictureAndFontOnce) {
 }
 
 TEST_F(GraphicsTest, RefusesAPictureLargerThanAnyThatTheGameShipsAndSaysWhy) {
-  const auto saveRow = [&](const std::string& name, int width, int (*write)(SDL_Surface*, const char*)) {
+  const auto saveRow = [&](const std::string& name, int width) {
     const SurfaceHandle row(SDL_CreateRGBSurfaceWithFormat(0, width, 1, 32, Picture::kFormat));
-    ASSERT_EQ(write(row.get(), (assets / name).c_str()), 0);
+    ASSERT_EQ(IMG_SavePNG(row.get(), (assets / name).c_str()), 0);
   };
-  saveRow("longest.png", 4096, IMG_SavePNG);
-  saveRow("longer.png", 4097, IMG_SavePNG);
-  saveRow("longer.jpg", 4097,
-          [](SDL_Surface* surface, const char* file) { return IMG_SaveJPG(surface, file, 90); });
+  saveRow("longest.png", 4096);
+  saveRow("longer.png", 4097);
   // A small picture whose header claims 16000 by 16000 pixels: it would take 2 GB to draw.
   std::string vast = support::readFile(assets / "quarters.png");
   for (const int field : {16, 20}) vast.replace(field, 4, std::string("\0\0\x3e\x80", 4));
@@ -239,12 +259,11 @@ TEST_F(GraphicsTest, RefusesAPictureLargerThanAnyThatTheGameShipsAndSaysWhy) {
   const auto longest = graphics.loadPicture("longest.png");
   ASSERT_TRUE(longest);
   EXPECT_EQ(longest->size(), (Size{4096, 1}));
-  for (const char* name : {"longer.png", "longer.jpg", "vast.png"}) EXPECT_FALSE(graphics.loadPicture(name));
-  EXPECT_THAT(missing, ElementsAre("longer.png", "longer.jpg", "vast.png"));
+  for (const char* name : {"longer.png", "vast.png"}) EXPECT_FALSE(graphics.loadPicture(name));
+  EXPECT_THAT(missing, ElementsAre("longer.png", "vast.png"));
   EXPECT_THAT(
       log.remarks(),
       ElementsAre("longer.png: 4097 by 1 pixels, more than the 4096 on a side that a picture may have",
-                  "longer.jpg: 4097 by 1 pixels, more than the 4096 on a side that a picture may have",
                   "vast.png: 16000 by 16000 pixels, more than the 4096 on a side that a picture may have"));
 }
 
