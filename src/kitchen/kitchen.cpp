@@ -11,7 +11,8 @@ namespace kitchen {
 Kitchen::Kitchen(KitchenSetUp set_up)
     : set_up_(std::move(set_up)),
       background(addSprite("Bg.png", {.at = shell::kWindowCentre, .z = kBackgroundZ})),
-      // A picture that did not load has a token size, which would leave most of the window deaf.
+      // Taps anywhere land on a layer, as large as the window, and not on the background, which is as large
+      // as whatever picture loaded as Bg.png.
       window_(add(std::make_unique<engine::Layer>())),
       banner_(*this, set_up_.first_instruction),
       hand_(*this, set_up_.hand_at),

@@ -1,6 +1,7 @@
 // A damaged install: no one file, whatever has happened to it, keeps a recipe from being played to the end.
 
 #include <random>
+#include <set>
 #include <span>
 
 #include "kitchen/kitchen_fixture.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-using testing::IsSubsetOf, testing::IsSupersetOf;
+using testing::UnorderedElementsAreArray;
 using walkthrough::Player;
 
 using Damage = std::string (*)(const std::string& whole);
@@ -30,19 +31,22 @@ constexpr std::size_t kPngHeader = 33;
 
 struct DamagedFile {
   const char* name;
-  Damage damage;  // Null: it is not there at all.
+  Damage damage;              // Null: it is not there at all.
+  std::set<int> met_in = {};  // The recipes that load it, if not all.
 };
 
-// Each kind of damage at least once, on what the stages lean on: the background that the taps anywhere once
-// depended on, a tool that is dragged, a vessel that is tapped, the fridge that is tapped while it is hidden
+// Each kind of damage at least once, on what the stages lean on: the background, which a tap anywhere must
+// not need, a tool that is dragged, a vessel that is tapped, the fridge that is tapped while it is hidden
 // and that places its doors, a page of a book, the sound of every tap, the sparkles of every step, and the
 // font of the loading screen.
 const DamagedFile kDamagedFiles[] = {
     {"Bg.png", nullptr},
-    {"Fridge.png", [](const std::string& whole) { return noise(whole.size()); }},
+    {"Fridge.png", [](const std::string& whole) { return noise(whole.size()); }, {3, 4}},
     {"Knife_Button.png", [](const std::string& whole) { return whole.substr(0, whole.size() / 2); }},
-    {"Pot_Back_Part.png", [](const std::string& whole) { return headerOverNoise(whole, kPngHeader); }},
-    {"chocoStep_09.png", [](const std::string&) { return std::string(); }},
+    {"Pot_Back_Part.png",
+     [](const std::string& whole) { return headerOverNoise(whole, kPngHeader); },
+     {4, 5, 6}},
+    {"chocoStep_09.png", [](const std::string&) { return std::string(); }, {3}},
     {"button_touch.mp3", [](const std::string& whole) { return noise(whole.size()); }},
     {"All_tool_final_pa.plist",
      [](const std::string& whole) { return headerOverNoise(whole, whole.find("<dict>") + 6); }},
@@ -55,21 +59,26 @@ class DamagedInstall {
   explicit DamagedInstall(std::span<const DamagedFile> damaged = kDamagedFiles) {
     for (const auto& entry : std::filesystem::directory_iterator(platform::findAssets()))
       create_symlink(entry.path(), folder_ / entry.path().filename().string());
-    for (const auto& [name, damage] : damaged) {
-      const std::string whole = support::readFile(folder_ / name);
-      remove(folder_ / name);
-      if (damage != nullptr) folder_.write(name, damage(whole));
-      names_.emplace_back(name);
+    for (const DamagedFile& file : damaged) {
+      const std::string whole = support::readFile(folder_ / file.name);
+      remove(folder_ / file.name);
+      if (file.damage != nullptr) folder_.write(file.name, file.damage(whole));
     }
   }
 
   const std::filesystem::path& path() const { return folder_.path(); }
-  const std::vector<std::string>& damagedNames() const { return names_; }
 
  private:
   support::ScratchFolder folder_;
-  std::vector<std::string> names_;
 };
+
+std::vector<std::string> damagedNamesMetIn(int recipe) {
+  std::vector<std::string> names;
+  for (const DamagedFile& file : kDamagedFiles) {
+    if (file.met_in.empty() || file.met_in.contains(recipe)) names.emplace_back(file.name);
+  }
+  return names;
+}
 
 class DamagedAssets : public testing::TestWithParam<walkthrough::Walkthrough> {
  protected:
@@ -83,11 +92,15 @@ TEST_P(DamagedAssets, LeaveEveryRecipePlayableFromTheCardToTheNextRecipe) {
   game.open(recipe.recipe);
   ASSERT_TRUE(player.finish()) << "stuck at step " << player.step();
 
+  // The book opens at its last page, which is the damaged one in the milkshake's, and is paged back.
   ASSERT_TRUE(player.tap("notes_Panel_Button"));
   for (int page = recipe.pages; page >= 1; --page) {
     game.wait(1);
     game.draw();
-    player.tap("notes_Previous_Button");
+    EXPECT_TRUE(game.find("notes_" + std::to_string(page) + ".png")) << "page " << page << " is not shown";
+    if (page > 1) {
+      ASSERT_TRUE(player.tap("notes_Previous_Button")) << "on page " << page;
+    }
   }
   ASSERT_TRUE(player.tap("notes_Close_Butoon"));
   game.frame();
@@ -98,8 +111,7 @@ TEST_P(DamagedAssets, LeaveEveryRecipePlayableFromTheCardToTheNextRecipe) {
   game.draw();  // The percentage.
   game.wait(4.2);
   EXPECT_EQ(game.sceneName(), walkthrough::ofRecipe(recipe.recipe % 6 + 1).kitchen);
-  EXPECT_THAT(game.names("missing"), IsSubsetOf(install.damagedNames()));
-  EXPECT_THAT(game.names("missing"), IsSupersetOf({"Bg.png", "arial.ttf"}));
+  EXPECT_THAT(game.names("missing"), UnorderedElementsAreArray(damagedNamesMetIn(recipe.recipe)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Recipes, DamagedAssets, testing::ValuesIn(walkthrough::all()),
