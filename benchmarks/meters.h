@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace benchmarks {
@@ -43,6 +45,21 @@ Cost medianCost(int times, const auto& work) {
     cost = watch.read();
   }
   return median(costs);
+}
+
+// Runs the work sixty times a second, as a game's frames, for that many seconds of real time. What it
+// took of the processor, against the time that passed, is how busy it kept the machine.
+Cost pacedCost(double seconds, const auto& work) {
+  using Clock = std::chrono::steady_clock;
+  const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+  const Stopwatch watch;
+  Clock::time_point next = Clock::now();
+  for (long frames = std::lround(seconds * 60); frames > 0; --frames) {
+    work();
+    next += interval;
+    std::this_thread::sleep_until(next);
+  }
+  return watch.read();
 }
 
 // The most of this process that has been in memory at once.

@@ -17,6 +17,9 @@ void busiestFrame(benchmark::State& state);
 void firstUseOfAPicture(benchmark::State& state);
 void aThousandToppings(benchmark::State& state);
 
+// idle.cpp
+void idle(benchmark::State& state);
+
 // openings.cpp
 void launch(benchmark::State& state);
 void openKitchen(benchmark::State& state, const walkthrough::Walkthrough& recipe);

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <iomanip>
 #include <iostream>
 
 #include "game/benchmarks.h"
@@ -22,6 +23,7 @@ void addAll() {
   add("steadyFrameAllocations", 1, steadyFrameAllocations);
   add("gameLogic", 5, gameLogic);
   add("busiestFrame", 1, busiestFrame);
+  add("idle", 1, idle);
   add("firstUseOfAPicture", 3, firstUseOfAPicture);
   add("aThousandToppings", 1, aThousandToppings);
   add("launch", 5, launch);
@@ -29,6 +31,21 @@ void addAll() {
   for (const auto& recipe : walkthrough::all()) add("openBook/" + recipe.book, 5, openBook, recipe);
   add("installedSize", 1, installedSize);
 }
+
+// Debian's Google Benchmark is built without NDEBUG, and its usual heading warns that "Library was built as
+// DEBUG. Timings may be affected." That would be so of the library's own timing of its loops, which nothing
+// here uses: every figure is timed by the meters of meters.h and handed over as manual time. So the heading
+// gives only what bears on the figures, the machine and its load.
+class Reporter : public benchmark::ConsoleReporter {
+ public:
+  bool ReportContext(const Context& context) override {
+    GetOutputStream() << std::fixed << std::setprecision(1) << "Run on " << context.cpu_info.num_cpus
+                      << " processors, with a load average of";
+    for (const double load : context.cpu_info.load_avg) GetOutputStream() << ' ' << load;
+    GetOutputStream() << '\n';
+    return true;
+  }
+};
 
 }  // namespace
 }  // namespace benchmarks
@@ -44,7 +61,12 @@ int main(int count, char** arguments) {
   // Or every frame would take until the next refresh, which SDL waits for even where there is none.
   setenv("SDL_RENDER_VSYNC", "0", 1);
 
+  // The software rasterizer starts a thread for each core. Held the same for the game and for its yardstick,
+  // their ratio does not depend on the machine's cores.
+  setenv("LP_NUM_THREADS", "4", 1);
+
   benchmarks::addAll();
-  benchmark::RunSpecifiedBenchmarks();
+  benchmarks::Reporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmarks::printFigures(std::cout);
 }
