@@ -77,6 +77,18 @@ TEST_F(BananaIceCream, TheBowlOnTheShelfIsTakenOutWhereItReachesOverTheOpenDoor)
   EXPECT_EQ(player.step(), 51);
 }
 
+// The full scoop waits in the bowl, and the hand shows it being dragged onto the cone.
+TEST_F(BananaIceCream, TheHintForTheConeStartsOnTheFullScoop) {
+  ASSERT_TRUE(player.playUntil(58));
+  for (int frame = 0; frame < 2 * playtest::Driver::kFramesPerSecond && !isShown("hand.png"); ++frame)
+    game.frame();
+  ASSERT_TRUE(isShown("hand.png"));
+  const engine::Vec2 fingertip = placeOf("hand.png") + engine::Vec2{-24, 60};
+  EXPECT_TRUE(game.find("Cream_In_Scoop.png").value().box.contains(fingertip))
+      << testing::PrintToString(fingertip);
+  EXPECT_FALSE(game.find("Coan.png").value().box.contains(fingertip));
+}
+
 TEST_F(BananaIceCream, AButtonAtScaleZeroIsNotHit) {
   reachPanel();
   press("fruit_btn");

@@ -22,7 +22,8 @@ ConeFilling::ConeFilling(Kitchen& kitchen, Sprite* bowl, Sprite* wrap, Callback 
 
   kitchen.addHints({{kUnwrap, {384, 377}, {368, 384}},
                     {kScoop, {441, 518}, {271, 347}},
-                    {kServe, {608, 490}, {613, 492}}});
+                    // From the handle of the full scoop, where it waits in the bowl, onto the cone.
+                    {kServe, {363, 525}, {613, 492}}});
   kitchen.addInstructions(
       {{kUnwrap, "Remove_Plastic_Wrape_From_Bowl.png"}, {kScoop, "Use_Scoop_To_Drop_Cream_In_Coan.png"}});
 

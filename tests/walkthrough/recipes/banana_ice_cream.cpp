@@ -35,7 +35,7 @@ Walkthrough bananaIceCream() {
                        {51, {"Fridge_Open_Door"}},
                        {53, {"Plastic_Wrap"}},
                        {55, {"Scoop_In_Bowl"}, {{255, 390}}},
-                       {58, {"Cream_In_Scoop"}, {{593, 538}}, Hand::kBeside},
+                       {58, {"Cream_In_Scoop"}, {{593, 538}}},
                        {.step = 62,
                         .pictures = {"fruit_btn", "Panel_Fruits_Button_01", "sprinkal_btn",
                                      "Panel_Sprinkles_Button_01"},
