@@ -1,15 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "engine/outside/audio.h"
 #include "engine/outside/log.h"
 #include "playtest/event.h"
+#include "playtest/sound_judge.h"
 
 namespace playtest {
 
-// Makes no sound, but knows what would be heard. An effect played once is taken to be over at once.
+// Makes no sound, but knows what would be heard, and names each sound that the game would go without where
+// it has a sound device. An effect played once is taken to be over at once.
 class RecordingAudio : public engine::Audio {
  public:
   enum class MusicState { kStopped, kPlaying, kPaused };
@@ -42,11 +45,12 @@ class RecordingAudio : public engine::Audio {
   void setMusicVolume(float volume) override;
 
  private:
-  void check(const std::string& name);
+  void check(const std::string& name, SoundJudge::Use use);
 
   std::filesystem::path folder_;
   engine::Log& log_;
   Recorder record_;
+  std::optional<SoundJudge> judge_;  // Opened with the first sound, which spares what needs none.
   std::set<std::string> checked_;
   std::vector<std::string> preloaded_;
   std::vector<std::string> playing_loops_;

@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/hush.h"
-#include "platform/sdl/sound_file.h"
-
 namespace platform {
 namespace {
 
-// 23 ms: a tap is heard at once, and a busy machine still keeps up.
-constexpr int kBufferLength = 1024;
 constexpr int kAllChannels = -1;
 constexpr int kAnyChannel = -1;
 constexpr int kEndless = -1;
@@ -19,17 +14,10 @@ int mixerVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
-bool openDevice() {
-  const Hush hush;
-  // The format is not open to change: resampling each sound by itself would put a seam in its loop.
-  return Mix_OpenAudioDevice(SdlAudio::kSampleRate, AUDIO_S16SYS, SdlAudio::kSpeakers, kBufferLength, nullptr,
-                             0) == 0;
-}
-
 }  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path folder, engine::Log& log) : folder_(std::move(folder)), log_(log) {
-  has_device_ = subsystem_.isRunning() && openDevice();
+  has_device_ = subsystem_.isRunning() && openMixer();
   if (!has_device_) log_.notice("cannot open a sound device: the game plays without sound");
   Mix_MasterVolume(MIX_MAX_VOLUME);  // The mixer remembers it from one opening to the next.
 }
@@ -42,22 +30,17 @@ SdlAudio::~SdlAudio() {
 }
 
 template <typename Sound>
-Sound* SdlAudio::load(const std::string& name, Sound* (*loader)(const char*)) {
+Sound* SdlAudio::load(const std::string& name, Sound* (*loader)(const std::filesystem::path&)) {
   const std::filesystem::path file = folder_ / name;
-  const bool plausible = beginsLikeSound(file);
-  if (plausible && !has_device_) return nullptr;
-  Sound* sound = nullptr;
-  if (plausible) {
-    const Hush hush;
-    sound = loader(file.c_str());
-  }
-  if (sound == nullptr) log_.missing(name);
+  // Without a device nothing is decoded, so only what is plainly no sound can be named.
+  Sound* sound = has_device_ ? loader(file) : nullptr;
+  if (sound == nullptr && (has_device_ || !beginsLikeSound(file))) log_.missing(name);
   return sound;
 }
 
 Mix_Chunk* SdlAudio::effect(const std::string& name) {
   const auto [place, is_new] = effects_.try_emplace(name);
-  if (is_new) place->second.reset(load(name, Mix_LoadWAV));
+  if (is_new) place->second.reset(load(name, loadEffect));
   return place->second.get();
 }
 
@@ -100,7 +83,7 @@ void SdlAudio::setEffectsVolume(float volume) {
 }
 
 void SdlAudio::loopMusic(const std::string& name) {
-  music_.reset(load(name, Mix_LoadMUS));
+  music_.reset(load(name, loadMusic));
   if (music_ && Mix_PlayMusic(music_.get(), kEndless) != 0) {
     music_.reset();
     log_.missing(name);

@@ -11,6 +11,7 @@
 #include "engine/outside/audio.h"
 #include "engine/outside/log.h"
 #include "platform/sdl/handles.h"
+#include "platform/sdl/sound_file.h"
 #include "platform/sdl/subsystem.h"
 
 namespace platform {
@@ -18,8 +19,8 @@ namespace platform {
 // Effects are decoded whole and music is streamed. Without a sound device everything is silent.
 class SdlAudio : public engine::Audio {
  public:
-  static constexpr int kSampleRate = 44100;
-  static constexpr int kSpeakers = 2;
+  static constexpr int kSampleRate = platform::kSampleRate;
+  static constexpr int kSpeakers = platform::kSpeakers;
 
   SdlAudio(std::filesystem::path folder, engine::Log& log);
   SdlAudio(const SdlAudio&) = delete;
@@ -51,7 +52,7 @@ class SdlAudio : public engine::Audio {
  private:
   Mix_Chunk* effect(const std::string& name);
   template <typename Sound>
-  Sound* load(const std::string& name, Sound* (*loader)(const char*));
+  Sound* load(const std::string& name, Sound* (*loader)(const std::filesystem::path&));
 
   std::filesystem::path folder_;
   engine::Log& log_;

@@ -1,7 +1,12 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <random>
+
+#include "platform/sdl/audio.h"
 #include "playtest/interpreter.h"
+#include "playtest/recording_audio.h"
+#include "playtest/recording_log.h"
 #include "support/desktop_game.h"
 #include "support/eventually.h"
 
@@ -101,6 +106,35 @@ TEST(Driver, PlayGoesOnWithNoAssetsAndEachIsNamedOnce) {
   for (const char* name : {"mainTitle.png", "wow.mp3", "BGM_game_3.mp3", "arial.ttf", "cover_final_.plist"}) {
     EXPECT_THAT(game.names("missing"), testing::Contains(name).Times(1));
   }
+}
+
+// What it names is what a player with a sound device would go without.
+TEST(RecordingAudio, NamesTheSoundsThatTheGameWithASoundDeviceCannotLoad) {
+  const std::string mp3 = support::readFile(platform::findAssets() / "button_touch.mp3");
+  std::string garbled = mp3;
+  std::minstd_rand bits;
+  for (char& byte : std::span(garbled).subspan(4)) byte = static_cast<char>(bits());
+  const support::ScratchFolder assets;
+  assets.write("whole.mp3", mp3);
+  assets.write("cut.mp3", mp3.substr(0, mp3.size() / 2));
+  assets.write("garbled.mp3", garbled);  // A good frame header over noise.
+  assets.write("words.mp3", "This is no sound.");
+
+  const auto missingWhenPlayed = [&]<typename Audio>(auto... arguments) {
+    std::vector<std::string> missing;
+    RecordingLog log([&](auto /*kind*/, auto fields) { missing.push_back(fields.front()); });
+    Audio audio(assets.path(), log, arguments...);
+    for (const char* name : {"whole.mp3", "cut.mp3", "garbled.mp3", "words.mp3", "absent.mp3"})
+      audio.playEffect(name, engine::Playback::kOnce);
+    return missing;
+  };
+  const std::vector<std::string> recorded =
+      missingWhenPlayed.operator()<RecordingAudio>([](auto /*kind*/, auto /*fields*/) {});
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", SDL_TRUE);
+  const std::vector<std::string> heard = missingWhenPlayed.operator()<platform::SdlAudio>();
+
+  EXPECT_THAT(recorded, testing::ElementsAre("cut.mp3", "garbled.mp3", "words.mp3", "absent.mp3"));
+  EXPECT_EQ(recorded, heard);
 }
 
 }  // namespace
