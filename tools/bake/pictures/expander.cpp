@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <regex>
+#include <cctype>
 
 #include "frame.h"
 #include "xml.h"
@@ -20,18 +20,27 @@ bool suitsGroup(std::string_view attribute) {
   return std::ranges::count(kStems, attribute.substr(0, attribute.find('-'))) > 0;
 }
 
+bool inParameterName(char letter) {
+  return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_' || letter == '#' || letter == '-';
+}
+
+// Each {name} replaced by its argument; a brace around anything else is kept as it is.
 std::string substitute(const std::string& text, const std::map<std::string, std::string>& arguments,
                        const Source& pattern) {
-  if (text.find('{') == std::string::npos) return text;
-  static const std::regex kParameter(R"(\{([\w#-]+)\})");
   std::string result;
-  auto rest = text.begin();
-  for (std::smatch match; std::regex_search(rest, text.end(), match, kParameter); rest = match[0].second) {
-    const auto argument = arguments.find(match[1]);
-    if (argument == arguments.end()) throw pattern.error("unknown parameter " + match.str());
-    result += match.prefix().str() + argument->second;
+  size_t copied = 0;
+  for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+    size_t end = open + 1;
+    while (end < text.size() && inParameterName(text[end])) ++end;
+    if (end == open + 1 || end == text.size() || text[end] != '}') continue;
+    const std::string name = text.substr(open + 1, end - open - 1);
+    const auto argument = arguments.find(name);
+    if (argument == arguments.end()) throw pattern.error("unknown parameter {" + name + "}");
+    result.append(text, copied, open - copied).append(argument->second);
+    copied = end + 1;
+    open = end;
   }
-  return result.append(rest, text.end());
+  return result.append(text, copied);
 }
 
 void fillSlots(pugi::xml_node body, pugi::xml_node content) {

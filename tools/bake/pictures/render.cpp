@@ -136,3 +136,11 @@ void requireFont(const std::string& family) {
 }
 
 }  // namespace bake::pictures
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig loses a little of what it reads from the system's configuration, once, which the leak checker
+// would report at exit and fail the bake for. Only allocations made inside fontconfig are passed over.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+  return "leak:libfontconfig.so\n";
+}
+#endif
