@@ -27,6 +27,7 @@ void runFrameLoop(engine::Engine& engine, engine::Application& application, Wind
     const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(engine.frameInterval()));
     const Clock::time_point now = Clock::now();
     engine.step(Seconds(now - std::exchange(last_step, now)).count());
+    window.fitPicture();
     engine.draw();
     const Clock::duration busy = Clock::now() - now;
     window.present();

@@ -14,6 +14,13 @@ bool isTouchpad(SDL_TouchID device) {
   return false;
 }
 
+// Across and down the picture's box, from a point in the window.
+engine::Vec2 shareOfPicture(engine::Vec2 point, engine::Size window) {
+  const SDL_Rect box = pictureIn({static_cast<int>(window.width), static_cast<int>(window.height)});
+  return {(point.x - static_cast<float>(box.x)) / static_cast<float>(box.w),
+          (point.y - static_cast<float>(box.y)) / static_cast<float>(box.h)};
+}
+
 }  // namespace
 
 void Input::handle(const SDL_Event& event, engine::Size window) {
@@ -26,11 +33,11 @@ void Input::handle(const SDL_Event& event, engine::Size window) {
     case SDL_MOUSEMOTION:
       return handleMouse(Phase::kMove, event.motion.which, {event.motion.x, event.motion.y}, window);
     case SDL_FINGERDOWN:
-      return handleFinger(Phase::kDown, event.tfinger);
+      return handleFinger(Phase::kDown, event.tfinger, window);
     case SDL_FINGERMOTION:
-      return handleFinger(Phase::kMove, event.tfinger);
+      return handleFinger(Phase::kMove, event.tfinger, window);
     case SDL_FINGERUP:
-      return handleFinger(Phase::kUp, event.tfinger);
+      return handleFinger(Phase::kUp, event.tfinger, window);
     case SDL_KEYUP:
       return handleKeyUp(event.key.keysym.sym);
     case SDL_WINDOWEVENT:
@@ -46,12 +53,14 @@ void Input::handle(const SDL_Event& event, engine::Size window) {
 void Input::handleMouse(Phase phase, Uint32 mouse, SDL_Point at, engine::Size window) {
   if (mouse == SDL_TOUCH_MOUSEID) return;
   touch(phase, {SDL_MOUSE_TOUCHID, 0},
-        {static_cast<float>(at.x) / window.width, static_cast<float>(at.y) / window.height});
+        shareOfPicture({static_cast<float>(at.x), static_cast<float>(at.y)}, window));
 }
 
-void Input::handleFinger(Phase phase, const SDL_TouchFingerEvent& event) {
+// A finger's place comes as a share of the window.
+void Input::handleFinger(Phase phase, const SDL_TouchFingerEvent& event, engine::Size window) {
   if (event.touchId == SDL_MOUSE_TOUCHID || isTouchpad(event.touchId)) return;
-  touch(phase, {event.touchId, event.fingerId}, {event.x, event.y});
+  touch(phase, {event.touchId, event.fingerId},
+        shareOfPicture({event.x * window.width, event.y * window.height}, window));
 }
 
 void Input::handleKeyUp(SDL_Keycode key) {
@@ -60,6 +69,7 @@ void Input::handleKeyUp(SDL_Keycode key) {
 }
 
 void Input::handleWindow(const SDL_WindowEvent& event) {
+  shape_.follow(event);
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       return cancelTouch();
@@ -82,7 +92,8 @@ void Input::touch(Phase phase, Pointer pointer, engine::Vec2 share) {
   const bool has_the_touch = held_by_ ? held_by_ == pointer : phase == Phase::kDown;
   if (scene == nullptr || !has_the_touch) return;
 
-  // The mouse can be dragged out of the window, which a finger cannot.
+  // The mouse can be dragged out of the window, which a finger cannot; either can touch the bars beside the
+  // picture, if it has them.
   const engine::Size window = engine_.windowSize();
   const engine::Vec2 point{std::clamp(share.x, 0.f, 1.f) * window.width,
                            std::clamp(1 - share.y, 0.f, 1.f) * window.height};

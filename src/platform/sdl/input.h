@@ -6,16 +6,18 @@
 
 #include "engine/application.h"
 #include "engine/engine.h"
+#include "platform/sdl/window_shape.h"
 
 namespace platform {
 
-// Turns SDL's events into what the game knows: one finger, the back key, background and foreground.
+// Turns SDL's events into what the game knows: one finger, the back key, background and foreground. Keeps the
+// window's shape as it is resized.
 class Input {
  public:
   Input(engine::Engine& engine, engine::Application& application)
       : engine_(engine), application_(application) {}
 
-  // `window` is the window's size in the units of the mouse.
+  // `window` is the window's size in the units of the mouse. The game is heard in the picture's box in it.
   void handle(const SDL_Event& event, engine::Size window);
 
  private:
@@ -30,10 +32,10 @@ class Input {
   };
 
   void handleMouse(Phase phase, Uint32 mouse, SDL_Point at, engine::Size window);
-  void handleFinger(Phase phase, const SDL_TouchFingerEvent& event);
+  void handleFinger(Phase phase, const SDL_TouchFingerEvent& event, engine::Size window);
   void handleKeyUp(SDL_Keycode key);
   void handleWindow(const SDL_WindowEvent& event);
-  // `share` is measured across and down the window, from 0 to 1.
+  // `share` is measured across and down the picture, from 0 to 1.
   void touch(Phase phase, Pointer pointer, engine::Vec2 share);
   void cancelTouch();
   // Null when the game is to hear nothing.
@@ -43,6 +45,7 @@ class Input {
   engine::Application& application_;
   std::optional<Pointer> held_by_;
   bool in_background_ = false;
+  WindowShape shape_;
 };
 
 }  // namespace platform

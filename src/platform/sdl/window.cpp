@@ -83,7 +83,8 @@ void Window::makeRoomForBorders(const SDL_Rect& desktop) {
 engine::Size Window::size() const {
   SDL_Point size{};
   SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
-  return toSize(size);
+  const SDL_Rect picture = pictureIn(size);
+  return toSize({picture.w, picture.h});
 }
 
 engine::Size Window::sizeOnDesktop() const {

@@ -6,6 +6,7 @@
 #include "platform/sdl/graphics.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/subsystem.h"
+#include "platform/sdl/window_shape.h"
 
 namespace platform {
 
@@ -17,8 +18,10 @@ class Window : public Screen {
   // Settles for another format if this one is not to be had. Throws if there is no display.
   Window(const char* title, const engine::SurfaceFormat& format);
 
+  // Of the picture's box in the window: see window_shape.h.
   engine::Size size() const override;
   Painter& painter() override { return *painter_; }
+  void fitPicture() { platform::fitPicture(renderer_.get()); }
 
   // In the units of the mouse, which on a dense display are larger than pixels.
   engine::Size sizeOnDesktop() const;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/desktop_game.h"
+#include "support/eventually.h"
 
 namespace {
 
@@ -28,11 +29,19 @@ TEST(Desktop, EscapeOnTheSplashEndsTheGame) {
   EXPECT_EQ(game.process().finish(), 0) << game.process().errors();
 }
 
-TEST(Desktop, ClicksLeadToTheRecipeSelectAndEscapeLeadsBackInAResizedWindow) {
+// Resized by a person, the window keeps its shape, led by the side that they changed more.
+TEST(Desktop, ClicksLeadToTheRecipeSelectAndEscapeLeadsBackInAWindowThatKeepsItsShapeAsItIsResized) {
   DesktopGame game;
-  game.resizeWindow(500, 400);
+  playtest::Driver guide;
+  const auto resize = [&](Size asked, Size kept) {
+    game.resizeWindow(static_cast<int>(asked.width), static_cast<int>(asked.height));
+    EXPECT_TRUE(support::eventually([&] { return game.windowSize() == kept; }))
+        << "asked for " << asked.width << " by " << asked.height << ", it is " << game.windowSize().width
+        << " by " << game.windowSize().height;
+    guide.setDevice(kept);
+  };
+  resize({500, 400}, {300, 400});
   game.pressKey("Return");
-  playtest::Driver guide({.device = {500, 400}});
 
   for (const char* play_button : {"quarvel_play.png", "mainPlay_Button.png"}) {
     guide.wait(10);
@@ -45,6 +54,7 @@ TEST(Desktop, ClicksLeadToTheRecipeSelectAndEscapeLeadsBackInAResizedWindow) {
   ASSERT_EQ(guide.sceneName(), "level_scr");
   ASSERT_TRUE(game.comesToShow(guide, "levelLevel_Screen_Bg.png"));
 
+  resize({450, 410}, {450, 600});
   guide.back();
   guide.wait(10);
   ASSERT_FALSE(game.shows(guide, "mainTable.png"));

@@ -50,6 +50,18 @@ TEST_F(InputTest, TheLeftButtonIsTheFingerAndStaysInTheWindow) {
   EXPECT_THAT(heard, ElementsAre("down 20,1000", "move 0,0", "up"));
 }
 
+// A window of another shape than the picture's shows it in the middle, at its own shape.
+TEST_F(InputTest, InAWindowOfAnotherShapeTheGameIsHeardInThePicturesBox) {
+  const engine::Size wide{900, 500};  // The picture is 375 wide, from 262.
+  input.handle({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 262, .y = 0}}, wide);
+  input.handle({.motion = {.type = SDL_MOUSEMOTION, .x = 637, .y = 500}}, wide);
+  input.handle({.motion = {.type = SDL_MOUSEMOTION, .x = 100, .y = 250}}, wide);
+  input.handle({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 100, .y = 250}}, wide);
+  // The middle of the window is half a point right of the picture's.
+  input.handle({.tfinger = {.type = SDL_FINGERDOWN, .touchId = 7, .x = 0.5f, .y = 0.5f}}, wide);
+  EXPECT_THAT(heard, ElementsAre("down 0,1024", "move 768,0", "move 0,512", "up", "down 385,512"));
+}
+
 TEST_F(InputTest, OnlyTheFirstFingerIsHeardAndNoEcho) {
   button(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);
   finger(SDL_FINGERDOWN, 0, 0, 0, SDL_MOUSE_TOUCHID);
