@@ -11,6 +11,7 @@
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/graphics.h"
 #include "platform/sdl/window.h"
+#include "platform/sdl/window_icon.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void play() {
   engine::Application& application = engine::nativeStart(log);
 
   platform::Window window("Sip & Scoop", application.surfaceFormat());
+  platform::giveIcon(window.sdlWindow(), assets, log);
   platform::SdlGraphics graphics(window, assets, log);
   platform::SdlAudio audio(assets, log);
   platform::PlistFiles files(assets);

@@ -1,6 +1,7 @@
 #include "support/virtual_display.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numeric>
 
@@ -9,6 +10,7 @@
 #include "support/eventually.h"
 
 // Last, as their macros take common words.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -104,6 +106,24 @@ Look VirtualDisplay::look(const engine::Rect& box) const {
   }
   XDestroyImage(image);
   return seen;
+}
+
+VirtualDisplay::Icon VirtualDisplay::icon() const {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(connection_, window(), XInternAtom(connection_, "_NET_WM_ICON", False), 0, LONG_MAX / 4,
+                     False, XA_CARDINAL, &type, &format, &count, &left, &data);
+  const platform::Handle<unsigned char, XFree> owner(data);
+  // The width, the height and the pixels of each size in turn, each in a long; the first is enough.
+  const std::span values(reinterpret_cast<const unsigned long*>(data), data != nullptr ? count : 0);
+  if (values.size() < 2 || values.size() < 2 + values[0] * values[1]) return {};
+  Icon icon{.width = static_cast<int>(values[0]), .height = static_cast<int>(values[1])};
+  for (const unsigned long pixel : values.subspan(2, values[0] * values[1]))
+    icon.pixels.push_back(static_cast<std::uint32_t>(pixel));
+  return icon;
 }
 
 double VirtualDisplay::likeness(platform::Offscreen& expected, const engine::Rect& box) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ class VirtualDisplay {
   engine::Size windowSize() const;
   // Empty while no window is shown.
   Look look(const engine::Rect& box) const;
+  // The window's icon, as it gives it to the desktop: rows of ARGB pixels. Empty if it gives none.
+  struct Icon {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+  };
+  Icon icon() const;
   // The share, 0 to 1, of the box in which the window looks like `expected`, which is of the window's size.
   double likeness(platform::Offscreen& expected, const engine::Rect& box) const;
 

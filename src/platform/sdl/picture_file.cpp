@@ -86,4 +86,10 @@ std::unique_ptr<Picture> openPicture(const std::filesystem::path& file, engine::
   return pixels ? std::make_unique<Picture>(pixels->w, pixels->h, decoder) : nullptr;
 }
 
+SurfaceHandle readPicture(const std::filesystem::path& file, engine::Log& log) {
+  const std::unique_ptr<Picture> checked = openPicture(file, log);
+  if (!checked) return nullptr;
+  return decode(file, log);
+}
+
 }  // namespace platform

@@ -13,4 +13,8 @@ namespace platform {
 // believed; the last two with the reason.
 std::unique_ptr<Picture> openPicture(const std::filesystem::path& file, engine::Log& log);
 
+// The same picture, decoded at once and as it was made, for what is not drawn by the game: its alpha is not
+// multiplied in. Null, and reported, where openPicture() would give null or the picture would not decode.
+SurfaceHandle readPicture(const std::filesystem::path& file, engine::Log& log);
+
 }  // namespace platform

@@ -26,6 +26,7 @@ class Window : public Screen {
   // In the units of the mouse, which on a dense display are larger than pixels.
   engine::Size sizeOnDesktop() const;
   void present() { SDL_RenderPresent(renderer_.get()); }
+  SDL_Window* sdlWindow() const { return window_.get(); }
 
  private:
   bool open(const char* title, SDL_Point size, Uint32 flags);

@@ -1,5 +1,7 @@
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include "platform/sdl/pixels.h"
 #include "support/desktop_game.h"
 #include "support/eventually.h"
 
@@ -18,6 +20,19 @@ TEST(Desktop, OpensAsLargeAsFitsAndClosesCleanly) {
     game.closeWindow();
     EXPECT_EQ(game.process().finish(), 0) << game.process().errors();
   }
+}
+
+TEST(Desktop, ItsIconIsTheBooksSmilingStar) {
+  const DesktopGame game;
+  support::VirtualDisplay::Icon icon;
+  EXPECT_TRUE(support::eventually([&] { return !(icon = game.icon()).pixels.empty(); }));
+  const platform::SurfaceHandle made(IMG_Load((platform::findAssets() / "notes_NStarImages.png").c_str()));
+  const platform::SurfaceHandle star(SDL_ConvertSurfaceFormat(made.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  ASSERT_EQ(icon.width, star->w);
+  ASSERT_EQ(icon.height, star->h);
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < star->h; ++y) std::ranges::copy(platform::rowOf(*star, y), std::back_inserter(pixels));
+  EXPECT_EQ(icon.pixels, pixels);
 }
 
 TEST(Desktop, EscapeOnTheSplashEndsTheGame) {
