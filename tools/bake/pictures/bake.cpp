@@ -69,8 +69,12 @@ Baked bakeAll(const Sources& sources, const fs::path& folder) {
   std::vector<char> in_palette(jobs.size());
   inParallel(jobs.size(), [&](size_t index) {
     const Job& job = jobs[index];
-    in_palette[index] =
-        render(job.svg, *job.picture).writeSmallPng(folder / job.picture->name, kLeastLikeness);
+    const Image image = render(job.svg, *job.picture);
+    try {
+      in_palette[index] = image.writeSmallPng(folder / job.picture->name, kLeastLikeness);
+    } catch (const std::runtime_error& error) {
+      throw job.picture->error(error.what());
+    }
   });
   Baked baked{.drawn = jobs.size()};
   for (size_t index = 0; index < jobs.size(); ++index) {

@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "palette.h"
 #include "sources.h"
 
 namespace bake::pictures {
 
 // A picture is written in a palette unless that would leave it less than this like itself (see palette.h).
-// At this much, our flat colour and soft gradients look the same as in full colour.
-constexpr double kLeastLikeness = 40;
+// At this mean our flat colour and soft gradients look the same as in full colour; assets/README.md says why
+// the worst pixel may be this far off.
+constexpr Likeness kLeastLikeness{.mean = 40, .worst = 32};
 
 struct Baked {
   size_t drawn = 0;

@@ -96,9 +96,9 @@ void Image::writePng(const std::filesystem::path& file) const {
   write(file, width(), height(), pixels().data());
 }
 
-bool Image::writeSmallPng(const std::filesystem::path& file, double least_likeness) const {
+bool Image::writeSmallPng(const std::filesystem::path& file, Likeness least) const {
   const std::vector<Pixel> straight = pixels();
-  const std::optional<Indexed> indexed = inPalette(straight, least_likeness);
+  const std::optional<Indexed> indexed = inPalette(straight, least);
   if (indexed) {
     write(file, width(), height(), indexed->indices.data(), indexed->colours);
   } else {

@@ -11,6 +11,8 @@
 
 namespace bake::pictures {
 
+struct Likeness;
+
 // A colour with straight (not premultiplied) alpha, laid out as in a PNG file.
 struct Pixel {
   uint8_t red = 0;
@@ -37,9 +39,9 @@ class Image {
   Box ink() const;
   // In full colour.
   void writePng(const std::filesystem::path& file) const;
-  // In a palette if that leaves it at least `least_likeness` like itself (see palette.h), which for flat
-  // colour is a fraction of the size; says whether it did.
-  bool writeSmallPng(const std::filesystem::path& file, double least_likeness) const;
+  // In a palette if that leaves it at least `least` like itself (see palette.h), which for flat colour is a
+  // fraction of the size; says whether it did.
+  bool writeSmallPng(const std::filesystem::path& file, Likeness least) const;
 
  private:
   std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen_{nullptr, cairo_destroy};

@@ -2,17 +2,27 @@
 
 #include <libimagequant.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <unordered_map>
 
 namespace bake::pictures {
 namespace {
 
-constexpr int kSpeed = 7;
+// Faster speeds leave more pictures with a pixel far off; slower ones take longer for hardly fewer.
+constexpr int kSpeed = 3;
+// Each colour weighs by a power of how many pixels have it. Its plain count gives gradients the most colours,
+// and so the smoothest steps; but then the few pixels that soften an outline between two colours may find
+// nothing near them, and a root of the count, which gives them more say, brings most such pictures within the
+// bound. Weights are whole numbers, so they are scaled up to tell one, two and three pixels apart.
+constexpr std::array kWeightPowers{1.0, 0.35};
+constexpr double kWeightScale = 8;
 
 template <typename T, void (*destroy)(T*)>
 using Owned = std::unique_ptr<T, decltype([](T* object) { destroy(object); })>;
@@ -32,6 +42,14 @@ int distance(const Premultiplied& one, const Premultiplied& other) {
   return squares;
 }
 
+int mostOff(const Premultiplied& one, const Premultiplied& other) {
+  int most = 0;
+  for (size_t channel = 0; channel < one.size(); ++channel) {
+    most = std::max(most, std::abs(one[channel] - other[channel]));
+  }
+  return most;
+}
+
 // Each colour of the picture, with how many pixels have it and, once there is a palette, where it went.
 struct Colour {
   unsigned count = 0;
@@ -44,21 +62,26 @@ uint32_t key(Pixel pixel) {
   return std::bit_cast<uint32_t>(pixel);
 }
 
-std::vector<Pixel> paletteFor(const Histogram& histogram) {
+std::vector<Pixel> paletteFor(const Histogram& histogram, double weight_power) {
   std::vector<liq_histogram_entry> entries;
   entries.reserve(histogram.size());
   for (const auto& [colour, counted] : histogram) {
-    entries.push_back({std::bit_cast<liq_color>(colour), counted.count});
+    const auto weight = static_cast<unsigned>(kWeightScale * std::pow(counted.count, weight_power));
+    entries.push_back({std::bit_cast<liq_color>(colour), weight});
   }
   const Owned<liq_attr, liq_attr_destroy> settings(liq_attr_create());
-  // Its default speed takes three times as long, for palettes hardly any better.
   liq_set_speed(settings.get(), kSpeed);
   const Owned<liq_histogram, liq_histogram_destroy> counts(liq_histogram_create(settings.get()));
   liq_result* quantized = nullptr;
-  if (!counts ||
-      liq_histogram_add_colors(counts.get(), settings.get(), entries.data(), int(entries.size()), 0) ||
-      liq_histogram_quantize(counts.get(), settings.get(), &quantized)) {
-    return {};
+  if (!counts) throw std::runtime_error("no memory for a palette");
+  if (const liq_error error =
+          liq_histogram_add_colors(counts.get(), settings.get(), entries.data(), int(entries.size()), 0);
+      error != LIQ_OK) {
+    throw std::runtime_error("cannot count the colours for a palette (error " + std::to_string(error) + ")");
+  }
+  if (const liq_error error = liq_histogram_quantize(counts.get(), settings.get(), &quantized);
+      error != LIQ_OK) {
+    throw std::runtime_error("cannot make a palette (error " + std::to_string(error) + ")");
   }
   const Owned<liq_result, liq_result_destroy> result(quantized);
   const liq_palette& palette = *liq_get_palette(result.get());
@@ -69,17 +92,11 @@ std::vector<Pixel> paletteFor(const Histogram& histogram) {
   return colours;
 }
 
-}  // namespace
-
-std::optional<Indexed> inPalette(std::span<const Pixel> pixels, double least_likeness) {
-  Histogram histogram;
-  for (const Pixel pixel : pixels) ++histogram[key(pixel)].count;
-  Indexed indexed{.colours = paletteFor(histogram)};
-  if (indexed.colours.empty()) return std::nullopt;
-
-  // Each colour goes to the nearest in the palette, by the same measure as the likeness.
+// Sends each colour to the nearest in the palette, by the same measure as the mean likeness, and says whether
+// that leaves the picture at least `least` like itself.
+bool mapInto(std::span<const Pixel> colours, Histogram& histogram, Likeness least) {
   std::vector<Premultiplied> palette;
-  for (const Pixel colour : indexed.colours) palette.push_back(premultiplied(colour));
+  for (const Pixel colour : colours) palette.push_back(premultiplied(colour));
   double squares = 0;
   size_t shown = 0;
   for (auto& [colour, counted] : histogram) {
@@ -91,16 +108,26 @@ std::optional<Indexed> inPalette(std::span<const Pixel> pixels, double least_lik
         counted.index = uint8_t(index);
       }
     }
+    if (mostOff(wanted, palette[counted.index]) > least.worst) return false;
     if (colour != 0 || palette[counted.index][3] != 0) shown += counted.count;
     squares += double(nearest) * counted.count;
   }
-  if (squares > 0 && 10 * std::log10(255.0 * 255.0 * 4 * double(shown) / squares) < least_likeness) {
-    return std::nullopt;
-  }
+  return squares == 0 || 10 * std::log10(255.0 * 255.0 * 4 * double(shown) / squares) >= least.mean;
+}
 
-  indexed.indices.reserve(pixels.size());
-  for (const Pixel pixel : pixels) indexed.indices.push_back(histogram[key(pixel)].index);
-  return indexed;
+}  // namespace
+
+std::optional<Indexed> inPalette(std::span<const Pixel> pixels, Likeness least) {
+  Histogram histogram;
+  for (const Pixel pixel : pixels) ++histogram[key(pixel)].count;
+  for (const double weight_power : kWeightPowers) {
+    Indexed indexed{.colours = paletteFor(histogram, weight_power)};
+    if (!mapInto(indexed.colours, histogram, least)) continue;
+    indexed.indices.reserve(pixels.size());
+    for (const Pixel pixel : pixels) indexed.indices.push_back(histogram[key(pixel)].index);
+    return indexed;
+  }
+  return std::nullopt;
 }
 
 }  // namespace bake::pictures
