@@ -276,9 +276,15 @@ TEST_F(GraphicsTest, WritesTextInTheColourAskedFor) {
   EXPECT_THAT(screen.pixel(41, 50), LooksLike(kBlack));
 }
 
-// The tests above look at pixels in memory, and so does whoever judges the art. This ties them to the window.
-TEST_F(GraphicsTest, TheWindowLooksLikeAScreenshotEvenIfItsFormatIsNotToBeHad) {
-  const auto drawSampler = [this](Screen& target) {
+// The tests above look at pixels in memory, and so does whoever judges the art. These tie them to the window.
+class WindowTest : public GraphicsTest {
+ protected:
+  WindowTest() {
+    SDL_setenv("DISPLAY", display.name().c_str(), SDL_TRUE);
+    SDL_setenv("SDL_VIDEODRIVER", "x11", SDL_TRUE);
+  }
+
+  void drawSampler(Screen& target) {
     SdlGraphics drawing(target, assets.path(), log);
     const auto quarters = drawing.loadPicture("quarters.png");
     const auto dot = drawing.loadPicture("dot.png");
@@ -293,14 +299,15 @@ TEST_F(GraphicsTest, TheWindowLooksLikeAScreenshotEvenIfItsFormatIsNotToBeHad) {
         turned(quarters, {70, 35}, 25, -30), over(text, {{5, 20}, {55, 45}}, {0, 0, 0}),
         over(plate, {{0, 50}, {40, 100}})};
     drawing.draw(quads, kWindow);
-  };
+  }
 
 #ifdef __SANITIZE_ADDRESS__
   const __lsan::ScopedDisabler graphics_driver_leaks;
 #endif
-  const support::VirtualDisplay display(800, 600);
-  SDL_setenv("DISPLAY", display.name().c_str(), SDL_TRUE);
-  SDL_setenv("SDL_VIDEODRIVER", "x11", SDL_TRUE);
+  const support::VirtualDisplay display{800, 600};
+};
+
+TEST_F(WindowTest, TheWindowLooksLikeAScreenshotEvenIfItsFormatIsNotToBeHad) {
   Window window("test", {.red = 8, .green = 8, .blue = 8, .depth = 99});
   ASSERT_EQ(window.size(), (Size{450, 600}));
   screen.resize(window.size());
@@ -310,6 +317,29 @@ TEST_F(GraphicsTest, TheWindowLooksLikeAScreenshotEvenIfItsFormatIsNotToBeHad) {
     drawSampler(window);
     window.present();
     return display.likeness(screen, Rect::of({768, 1024})) > 0.999;
+  }));
+}
+
+// Where a window is of another shape than the picture, as a window manager may make it.
+TEST_F(WindowTest, AWindowOfAnotherShapeShowsThePictureAtItsOwnShapeInTheMiddleAndBlackBesideIt) {
+  Window window("test", {});
+  SDL_SetWindowSize(window.sdlWindow(), 600, 400);
+  ASSERT_TRUE(support::eventually([&] { return display.windowSize() == Size{600, 400}; }));
+  ASSERT_EQ(window.size(), (Size{300, 400}));
+  screen.resize(window.size());
+  drawSampler(screen);
+
+  // In the window's 768 by 1024 points, the picture is the middle half, 192 to 576.
+  const support::Look picture = support::lookAt(screen, Rect::of({768, 1024}));
+  const support::Look black(150 * 400, colorOf(kBlack));  // Either side.
+  EXPECT_TRUE(support::eventually([&] {
+    SDL_PumpEvents();
+    window.fitPicture();
+    drawSampler(window);
+    window.present();
+    return support::shareAlike(display.look({{192, 0}, {575, 1024}}), picture) > 0.999 &&
+           support::shareAlike(display.look({{0, 0}, {191, 1024}}), black) == 1 &&
+           support::shareAlike(display.look({{577, 0}, {768, 1024}}), black) == 1;
   }));
 }
 
