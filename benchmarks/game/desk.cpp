@@ -39,7 +39,7 @@ bool Desk::showIfNew() {
   // address of the texture: a new picture may well take the place of one just let go.
   const bool brings = std::ranges::any_of(
       trimmer_.trim(canvas_.quads(), game_.engine().windowSize(), window_.size()),
-      [](const engine::Quad& quad) { return !platform::Picture::of(quad).hasBeenPainted(); });
+      [](const platform::Piece& piece) { return !platform::Picture::of(piece.quad).hasBeenPainted(); });
   if (brings) show();
   return brings;
 }

@@ -26,6 +26,11 @@ class Desk {
 
   playtest::Driver& game() { return game_; }
   void show();
+  // Draws the frame whole, however little has changed since the last, and shows it.
+  void showWhole() {
+    window_.forgetFrame();
+    show();
+  }
   // Shows the frame, and says so, only if it paints a picture that has never been painted. That loads the
   // same pictures at the same moments as showing every frame would, in a fraction of the time.
   bool showIfNew();

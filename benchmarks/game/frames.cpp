@@ -34,12 +34,13 @@ void gameLogic(benchmark::State& state) {
   report({"Game logic over a round against real time", played / taken, "x", 500, Bound::kAtLeast});
 }
 
-// Ten frames of every second are drawn, and one that seems to break the record is drawn many times more.
+// Ten frames of every second are drawn whole, as the first frame of a scene is, and one that seems to break
+// the record is drawn many times more.
 void busiestFrame(benchmark::State& state) {
   for (auto _ : state) {
     const Cost bare = runBareLoop().frame;
     Desk desk;
-    const auto cost_of = [&](int times) { return medianCost(times, [&] { desk.show(); }); };
+    const auto cost_of = [&](int times) { return medianCost(times, [&] { desk.showWhole(); }); };
     Cost busiest;
     std::string where;
     int frame = 0;
@@ -98,7 +99,8 @@ void firstUseOfAPicture(benchmark::State& state) {
           .remark = where});
 }
 
-// Each choice leaves a spent burst of sparkles in the scene.
+// Each choice leaves a spent burst of sparkles in the scene. The frames are drawn whole, for what little
+// changes in a settled frame costs too little to weigh.
 void aThousandToppings(benchmark::State& state) {
   constexpr int kIceCream = 4;
   for (auto _ : state) {
@@ -110,7 +112,7 @@ void aThousandToppings(benchmark::State& state) {
       player.wait(walkthrough::Player::kLookingTime);
       return medianCost(300, [&] {
         desk.game().frame();
-        desk.show();
+        desk.showWhole();
       });
     };
 

@@ -17,7 +17,10 @@ void runFrameLoop(engine::Engine& engine, engine::Application& application, Wind
   Clock::time_point last_step = Clock::now();
   Clock::time_point next_frame = last_step;
   while (true) {
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) input.handle(event, window.sizeOnDesktop());
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+      if (event.type == SDL_WINDOWEVENT) window.notice(event.window);
+      input.handle(event, window.sizeOnDesktop());
+    }
     if (engine.hasEnded()) return;
     if (!engine.isFrameLoopRunning()) {
       SDL_WaitEvent(nullptr);

@@ -27,10 +27,18 @@ bool SdlGraphics::prepare(engine::Texture& texture) {
 }
 
 void SdlGraphics::draw(std::span<const engine::Quad> quads, engine::Size window) {
-  const std::span<const engine::Quad> pieces = trimmer_.trim(quads, window, screen_.size());
+  const engine::Size frame = screen_.size();
+  const std::span<const Piece> pieces = trimmer_.trim(quads, window, frame);
   Painter& painter = screen_.painter();
-  if (!trimmer_.fillsFrame()) painter.clear();
-  painter.paint(pieces);
+  const bool holds = screen_.holdsLastFrame();
+  const std::span<const SDL_Rect> changed = changes_.find(quads, trimmer_.reaches(), window, frame, holds);
+  for (const SDL_Rect& box : changed) {
+    // What was there before is cleared even under an opaque backdrop, so that a box comes out as it would
+    // on a frame drawn afresh.
+    if (holds || !trimmer_.fillsFrame()) painter.clear(box);
+    painter.paint(pieces, box);
+  }
+  screen_.changed(changed);
 }
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 
 #include "engine/outside/graphics.h"
 #include "engine/outside/log.h"
+#include "platform/sdl/changes.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/trimmer.h"
 #include "platform/sdl/typesetter.h"
@@ -19,6 +21,10 @@ class Screen {
   // In pixels.
   virtual engine::Size size() const = 0;
   virtual Painter& painter() = 0;
+  // Whether it still holds the frame drawn last, for only what has changed since to be drawn over it.
+  virtual bool holdsLastFrame() const = 0;
+  // Told, once a frame is drawn, which boxes of its pixels (from the top left) changed.
+  virtual void changed(std::span<const SDL_Rect> boxes) = 0;
 };
 
 // It must outlive its textures, and the screen must outlive it.
@@ -39,6 +45,7 @@ class SdlGraphics : public engine::Graphics {
   engine::Log& log_;
   Typesetter typesetter_;
   Trimmer trimmer_;
+  Changes changes_;
 };
 
 }  // namespace platform

@@ -2,37 +2,27 @@
 
 #include <SDL.h>
 
-#include <memory>
 #include <span>
 
 #include "engine/outside/graphics.h"
+#include "platform/sdl/trimmer.h"
 
 namespace platform {
 
 class Picture;
 
-// Puts quads on a renderer, smoothly filtered and placed to a fraction of a pixel.
+// Puts quads on a frame, smoothly filtered and placed to a fraction of a pixel.
 class Painter {
  public:
-  // The kind that suits the renderer.
-  static std::unique_ptr<Painter> make(SDL_Renderer* renderer);
-
   virtual ~Painter() = default;
 
-  void clear();
-  // Their corners are in the renderer's pixels.
-  virtual void paint(std::span<const engine::Quad> quads) = 0;
+  // Both touch only the pixels in `area`, whose origin is the top left; so a piece comes out the same
+  // whether or not the area holds all of it.
+  virtual void clear(const SDL_Rect& area) = 0;
+  virtual void paint(std::span<const Piece> pieces, const SDL_Rect& area) = 0;
   // Gets the picture into the form that it is painted from, as its first painting would. Says whether that
   // took any work.
   virtual bool prepare(Picture& picture) = 0;
-
- protected:
-  explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
-
-  SDL_Renderer* renderer() const { return renderer_; }
-
- private:
-  SDL_Renderer* renderer_;
 };
 
 }  // namespace platform

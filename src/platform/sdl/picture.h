@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/outside/graphics.h"
@@ -23,6 +24,8 @@ class Picture : public engine::Texture {
   static Picture& of(const engine::Quad& quad) { return static_cast<Picture&>(*quad.texture); }
 
   engine::Size size() const override { return size_; }
+  // No two pictures share one, even where a new picture takes the memory of one let go.
+  std::uint64_t serial() const { return serial_; }
   const Coverage& coverage();
 
   // For painting it. A painter uses one or the other: uploading gives the pixels away, and keeps only the
@@ -38,7 +41,10 @@ class Picture : public engine::Texture {
   void decode();
   void upload(SDL_Renderer* renderer);
 
+  static inline std::uint64_t made_ = 0;
+
   engine::Size size_;
+  std::uint64_t serial_ = ++made_;
   Decoder decoder_;
   SurfaceHandle pixels_;
   TextureHandle texture_;

@@ -1,7 +1,9 @@
 #include "platform/sdl/sampling_painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/sdl/picture.h"
 #include "platform/sdl/pixels.h"
@@ -21,25 +23,45 @@ Pixel mix(Pixel from, Pixel to, unsigned share) {
   return pair(0) | pair(8);
 }
 
-// The two pixels that a coordinate lies between, and how far towards the second.
+// A place in a picture, in its pixels, with 16 bits of fraction. Sums of these are exact, so a step along a
+// row lands where working the pixel out afresh would.
+using Fixed = std::int64_t;
+constexpr int kFraction = 16;
+// The side of a square of the frame that is painted at a time, with every piece over it: small enough that
+// its pixels, and the pictures' pixels that fall in it, stay in the processor's cache meanwhile.
+constexpr int kTile = 64;
+
+Fixed fixed(float coordinate) {
+  return std::llround(static_cast<double>(coordinate) * (Fixed{1} << kFraction));
+}
+
+// The two pixels that a coordinate lies between, and how far towards the second, in 256ths.
 struct Between {
-  Between(float coordinate, int length) {
-    const int fixed = std::clamp(static_cast<int>(coordinate * 256 - 127.5f), 0, (length - 1) * 256);
-    first = fixed / 256;
+  Between() = default;
+  Between(Fixed coordinate, int length) {
+    // Less half a pixel, for the centre of the first pixel is at 0.5.
+    constexpr Fixed kHalf = Fixed{1} << (kFraction - 1);
+    const Fixed in_256ths = (coordinate - kHalf) >> (kFraction - 8);
+    const int at = static_cast<int>(std::clamp<Fixed>(in_256ths, 0, Fixed{length - 1} * 256));
+    first = at >> 8;
     second = std::min(first + 1, length - 1);
-    share = fixed % 256;
+    share = static_cast<unsigned>(at & 255);
   }
 
-  int first;
-  int second;
-  unsigned share;
+  int first = 0;
+  int second = 0;
+  unsigned share = 0;
 };
 
-Pixel sample(const SDL_Surface& picture, Vec2 point) {
-  const Between x(point.x, picture.w);
-  const Between y(point.y, picture.h);
-  const auto along = [&](std::span<const Pixel> row) { return mix(row[x.first], row[x.second], x.share); };
-  return mix(along(rowOf(picture, y.first)), along(rowOf(picture, y.second)), y.share);
+Pixel along(std::span<const Pixel> row, const Between& x) {
+  return x.share == 0 ? row[x.first] : mix(row[x.first], row[x.second], x.share);
+}
+
+Pixel sample(const SDL_Surface& picture, Fixed x, Fixed y) {
+  const Between across(x, picture.w);
+  const Between down(y, picture.h);
+  const Pixel upper = along(rowOf(picture, down.first), across);
+  return down.share == 0 ? upper : mix(upper, along(rowOf(picture, down.second), across), down.share);
 }
 
 // The pixels of the frame whose centres lie in the box.
@@ -52,64 +74,153 @@ SDL_Rect pixelsIn(const engine::Rect& box, const SDL_Rect& frame) {
   return {left, top, edge(box.max.x, frame.w) - left, edge(box.max.y, frame.h) - top};
 }
 
-// Fills `target`, whose top-left pixel is at `corner` of the frame.
-void resample(const SDL_Surface& picture, const engine::Quad& quad, const SDL_Surface& target, Vec2 corner) {
+// The first pixel whose centre lies in the quad's box, in or out of the frame. Each pixel is sampled from
+// here, so it comes out the same whichever part of the quad is painted.
+Vec2 startOf(const engine::Quad& quad) {
+  const engine::Rect box = engine::Rect::enclosing(quad.corners);
+  return {std::ceil(box.min.x - 0.5f), std::ceil(box.min.y - 0.5f)};
+}
+
+// Multiplies a pixel, whose colour is multiplied by its alpha, by a colour.
+class Tint {
+ public:
+  explicit Tint(engine::Color color)
+      : is_white_(color == engine::Color{}),
+        scales_{scale(color.blue * color.alpha), scale(color.green * color.alpha),
+                scale(color.red * color.alpha), scale(color.alpha * 255)} {}
+
+  Pixel operator()(Pixel pixel) const {
+    if (is_white_) return pixel;
+    Pixel tinted = 0;
+    for (int channel = 0; channel < 4; ++channel) {
+      const Pixel value = pixel >> (8 * channel) & 0xff;
+      tinted |= (value * scales_[channel] + 0x8000) >> 16 << (8 * channel);
+    }
+    return tinted;
+  }
+
+ private:
+  // Of 255 * 255, in 65536ths.
+  static Pixel scale(int product) { return static_cast<Pixel>((product * 65536 + 32512) / 65025); }
+
+  bool is_white_;
+  std::array<Pixel, 4> scales_;
+};
+
+// A pixel whose colour is multiplied by its alpha, over another.
+Pixel over(Pixel above, Pixel under) {
+  const unsigned clear = 255 - alphaOf(above);
+  if (clear == 0) return above;
+  constexpr Pixel kEveryOther = 0x00ff00ff;
+  const auto pair = [=](int shift) {
+    const Pixel product = (under >> shift & kEveryOther) * clear + 0x00800080;
+    return ((product + (product >> 8 & kEveryOther)) >> 8 & kEveryOther) << shift;
+  };
+  // No channel can overflow: each of `above` is at most its alpha.
+  return above + (pair(0) | pair(8));
+}
+
+// Lays the pixels of `area` over the target.
+void paintPart(const SDL_Surface& picture, const engine::Quad& quad, const SDL_Surface& target,
+               const SDL_Rect& area) {
   const Vec2 size{static_cast<float>(picture.w), static_cast<float>(picture.h)};
   const engine::Transform shares_to_pixels{{size.x, 0}, {0, -size.y}, {0, size.y}};
   const engine::Rect shown = engine::Rect::enclosing(shares_to_pixels.apply(quad.part));
   // Rounding must not open a seam between two pictures that meet on a row of pixel centres.
   const Vec2 slack = size * 1e-4f;
-  const engine::Rect inside{shown.min - slack, shown.max + slack};
+  const Fixed left_edge = fixed(shown.min.x - slack.x);
+  const Fixed right_edge = fixed(shown.max.x + slack.x);
+  const Fixed top_edge = fixed(shown.min.y - slack.y);
+  const Fixed bottom_edge = fixed(shown.max.y + slack.y);
   const engine::Transform placed = placementOf(quad);
   const engine::Transform linear{placed.x_axis, placed.y_axis};
+  const Vec2 start = startOf(quad);
   const engine::Transform to_picture =
       shares_to_pixels *
-      engine::Transform{linear.undo({1, 0}), linear.undo({0, 1}), placed.undo(corner + Vec2{0.5f, 0.5f})};
-  for (int y = 0; y < target.h; ++y) {
-    const std::span<Pixel> row = rowOf(target, y);
-    for (int x = 0; x < target.w; ++x) {
-      const Vec2 point = to_picture.apply(Vec2{static_cast<float>(x), static_cast<float>(y)});
-      row[x] = inside.contains(point) ? unpremultiplied(sample(picture, point)) : 0;
+      engine::Transform{linear.undo({1, 0}), linear.undo({0, 1}), placed.undo(start + Vec2{0.5f, 0.5f})};
+  const Fixed step_x = fixed(to_picture.x_axis.x);
+  const Fixed step_y = fixed(to_picture.x_axis.y);
+  const Fixed down_x = fixed(to_picture.y_axis.x);
+  const Fixed down_y = fixed(to_picture.y_axis.y);
+  // Areas are no wider than a tile.
+  const Fixed left = area.x - static_cast<int>(start.x);
+  const Fixed top = area.y - static_cast<int>(start.y);
+  const Tint tint(quad.color);
+  const Fixed origin_x = fixed(to_picture.origin.x);
+  const Fixed origin_y = fixed(to_picture.origin.y);
+  const auto isInside = [&](Fixed x, Fixed y) {
+    return left_edge <= x && x <= right_edge && top_edge <= y && y <= bottom_edge;
+  };
+
+  if (step_y != 0 || down_x != 0) {
+    for (int y = 0; y < area.h; ++y) {
+      Fixed x_in_picture = origin_x + left * step_x + (top + y) * down_x;
+      Fixed y_in_picture = origin_y + left * step_y + (top + y) * down_y;
+      for (Pixel& pixel : rowOf(target, area.y + y).subspan(area.x, area.w)) {
+        if (isInside(x_in_picture, y_in_picture)) {
+          pixel = over(tint(sample(picture, x_in_picture, y_in_picture)), pixel);
+        }
+        x_in_picture += step_x;
+        y_in_picture += step_y;
+      }
+    }
+    return;
+  }
+
+  // Upright, a column of the frame lies on one place across the picture, and a row on one place down it.
+  struct Column {
+    Between across;
+    bool inside;
+  };
+  std::array<Column, kTile> columns{};
+  for (int x = 0; x < area.w; ++x) {
+    const Fixed x_in_picture = origin_x + (left + x) * step_x;
+    columns[x] = {Between(x_in_picture, picture.w), left_edge <= x_in_picture && x_in_picture <= right_edge};
+  }
+  for (int y = 0; y < area.h; ++y) {
+    const Fixed y_in_picture = origin_y + (top + y) * down_y;
+    if (y_in_picture < top_edge || bottom_edge < y_in_picture) continue;
+    const Between down(y_in_picture, picture.h);
+    const std::span<const Pixel> upper = rowOf(picture, down.first);
+    const std::span<const Pixel> lower = rowOf(picture, down.second);
+    const std::span<Pixel> row = rowOf(target, area.y + y).subspan(area.x, area.w);
+    for (int x = 0; x < area.w; ++x) {
+      const Column& column = columns[x];
+      if (!column.inside) continue;
+      const Pixel mixed = down.share == 0
+                              ? along(upper, column.across)
+                              : mix(along(upper, column.across), along(lower, column.across), down.share);
+      row[x] = over(tint(mixed), row[x]);
     }
   }
 }
 
 }  // namespace
 
-void SamplingPainter::paint(std::span<const engine::Quad> quads) {
-  fitScratchToFrame();
-  for (const engine::Quad& quad : quads) paintQuad(quad);
+void SamplingPainter::clear(const SDL_Rect& area) {
+  SDL_FillRect(&target_, &area, 0);
+}
+
+void SamplingPainter::paint(std::span<const Piece> pieces, const SDL_Rect& area) {
+  for (int top = area.y; top < area.y + area.h; top += kTile) {
+    for (int left = area.x; left < area.x + area.w; left += kTile) {
+      const SDL_Rect tile{left, top, std::min(kTile, area.x + area.w - left),
+                          std::min(kTile, area.y + area.h - top)};
+      for (const Piece& piece : pieces) paintPiece(piece, tile);
+    }
+  }
 }
 
 bool SamplingPainter::prepare(Picture& picture) {
   return picture.prepare(nullptr);
 }
 
-void SamplingPainter::fitScratchToFrame() {
-  SDL_Rect frame{};
-  SDL_GetRendererOutputSize(renderer(), &frame.w, &frame.h);
-  if (SDL_RectEquals(&frame, &frame_)) return;
-  frame_ = frame;
-  scratch_.reset(
-      SDL_CreateTexture(renderer(), Picture::kFormat, SDL_TEXTUREACCESS_STREAMING, frame.w, frame.h));
-}
-
-void SamplingPainter::paintQuad(const engine::Quad& quad) {
-  const SDL_Surface* picture = Picture::of(quad).pixels();
-  if (picture == nullptr) return;
-
-  const SDL_Rect area = pixelsIn(engine::Rect::enclosing(quad.corners), frame_);
-  SDL_Texture* scratch = scratch_.get();
-  SDL_Surface target{.w = area.w, .h = area.h};
-  if (SDL_RectEmpty(&area) || SDL_LockTexture(scratch, &area, &target.pixels, &target.pitch) != 0) return;
-  resample(*picture, quad, target, {static_cast<float>(area.x), static_cast<float>(area.y)});
-  SDL_UnlockTexture(scratch);
-
-  SDL_SetTextureColorMod(scratch, quad.color.red, quad.color.green, quad.color.blue);
-  SDL_SetTextureAlphaMod(scratch, quad.color.alpha);
-  SDL_SetTextureBlendMode(scratch,
-                          isOpaque(quad) && isUpright(quad) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderCopy(renderer(), scratch, &area, &area);
+void SamplingPainter::paintPiece(const Piece& piece, const SDL_Rect& area) {
+  const SDL_Rect in_frame = pixelsIn(piece.box, {0, 0, target_.w, target_.h});
+  SDL_Rect pixels{};
+  if (!SDL_IntersectRect(&in_frame, &area, &pixels)) return;
+  if (const SDL_Surface* picture = Picture::of(piece.quad).pixels())
+    paintPart(*picture, piece.quad, target_, pixels);
 }
 
 }  // namespace platform

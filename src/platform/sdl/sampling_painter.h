@@ -1,25 +1,24 @@
 #pragma once
 
-#include "platform/sdl/handles.h"
 #include "platform/sdl/painter.h"
 
 namespace platform {
 
-// For SDL's software renderer, which neither filters triangles nor places a picture between pixels. Each
-// quad is sampled here as a graphics card would do it; the renderer only tints and blends the result.
+// Paints on a picture in memory, whose pixels are 32 bits with red, green and blue from the third byte down.
+// Each pixel of a quad is sampled here as a graphics card would do it, and laid over what is there.
 class SamplingPainter : public Painter {
  public:
-  explicit SamplingPainter(SDL_Renderer* renderer) : Painter(renderer) {}
+  // The surface must outlive it.
+  explicit SamplingPainter(SDL_Surface& target) : target_(target) {}
 
-  void paint(std::span<const engine::Quad> quads) override;
+  void clear(const SDL_Rect& area) override;
+  void paint(std::span<const Piece> pieces, const SDL_Rect& area) override;
   bool prepare(Picture& picture) override;
 
  private:
-  void fitScratchToFrame();
-  void paintQuad(const engine::Quad& quad);
+  void paintPiece(const Piece& piece, const SDL_Rect& area);
 
-  TextureHandle scratch_;
-  SDL_Rect frame_{};
+  SDL_Surface& target_;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/sdl/triangle_painter.h"
 
+#include <algorithm>
+
 #include "platform/sdl/picture.h"
 
 namespace platform {
@@ -23,27 +25,48 @@ bool TrianglePainter::suits(SDL_Renderer* renderer) {
 }
 
 bool TrianglePainter::prepare(Picture& picture) {
-  return picture.prepare(renderer());
+  return picture.prepare(renderer_);
 }
 
-void TrianglePainter::paint(std::span<const engine::Quad> quads) {
-  for (auto quad = quads.begin(); quad != quads.end();) {
-    Picture& picture = Picture::of(*quad);
+void TrianglePainter::clear(const SDL_Rect& area) {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer_, &area);
+}
+
+void TrianglePainter::paint(std::span<const Piece> pieces, const SDL_Rect& area) {
+  SDL_RenderSetClipRect(renderer_, &area);
+  for (auto piece = pieces.begin(); piece != pieces.end();) {
+    Picture& picture = Picture::of(piece->quad);
     bool opaque = true;
     vertices_.clear();
-    for (; quad != quads.end() && quad->texture == &picture; ++quad) {
-      opaque = opaque && isOpaque(*quad);
-      addTriangles(*quad);
+    for (; piece != pieces.end() && piece->quad.texture == &picture; ++piece) {
+      opaque = opaque && piece->opaque;
+      addTriangles(piece->quad, piece->box);
     }
 
-    SDL_Texture* texture = picture.uploadedTo(renderer());
+    SDL_Texture* texture = picture.uploadedTo(renderer_);
     if (texture == nullptr) continue;
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : premultipliedBlending());
-    SDL_RenderGeometry(renderer(), texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
   }
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void TrianglePainter::addTriangles(const engine::Quad& quad) {
+void TrianglePainter::addTriangles(const engine::Quad& whole, const engine::Rect& box) {
+  engine::Quad quad = whole;
+  // An upright quad is cut to its box; triangles of any other shape are left to the card to clip.
+  if (isUpright(whole)) {
+    const engine::Transform placed = placementOf(whole);
+    const engine::Vec2 from = placed.undo(box.min);
+    const engine::Vec2 to = placed.undo(box.max);
+    const engine::Rect shown = engine::Rect::enclosing({from, from, to, to});
+    quad.part = {{std::max(shown.min.x, whole.part.min.x), std::max(shown.min.y, whole.part.min.y)},
+                 {std::min(shown.max.x, whole.part.max.x), std::min(shown.max.y, whole.part.max.y)}};
+    if (quad.part.min.x >= quad.part.max.x || quad.part.min.y >= quad.part.max.y) return;
+    quad.corners = placed.apply(quad.part);
+  }
+
   const SDL_Color color = premultiplied(quad.color);
   const engine::Rect& ink = Picture::of(quad).coverage().ink;
   const engine::Transform texture_to_picture{

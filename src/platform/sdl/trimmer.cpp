@@ -38,42 +38,51 @@ void forEachUncovered(const Rect& box, std::span<const Rect> covers, const auto&
 
 }  // namespace
 
-std::span<const Quad> Trimmer::trim(std::span<const Quad> quads, engine::Size window, engine::Size frame) {
-  const Transform to_frame{.x_axis = {frame.width / window.width, 0},
-                           .y_axis = {0, -frame.height / window.height},
-                           .origin = {0, frame.height}};
+Transform toFrame(engine::Size window, engine::Size frame) {
+  return {.x_axis = {frame.width / window.width, 0},
+          .y_axis = {0, -frame.height / window.height},
+          .origin = {0, frame.height}};
+}
+
+std::span<const Piece> Trimmer::trim(std::span<const Quad> quads, engine::Size window, engine::Size frame) {
+  const Transform to_frame = toFrame(window, frame);
   frame_ = Rect::of(frame);
   covers_.clear();
   pieces_.clear();
+  reaches_.clear();
   std::for_each(quads.rbegin(), quads.rend(), [&](Quad quad) {
     for (Vec2& corner : quad.corners) corner = to_frame.apply(corner);
-    add(quad);
+    reaches_.push_back(add(quad));
   });
   std::ranges::reverse(pieces_);
+  std::ranges::reverse(reaches_);
   return pieces_;
 }
 
-void Trimmer::add(const Quad& quad) {
+Rect Trimmer::add(const Quad& quad) {
+  const Rect whole = Rect::enclosing(quad.corners);
   // Asked first, so that a hidden picture is not even decoded.
-  if (isHidden(Rect::enclosing(quad.corners))) return;
+  if (isHidden(whole)) return whole;
   const Coverage& coverage = Picture::of(quad).coverage();
   const Rect ink = overlap(quad.part, coverage.ink);
-  if (areaOf(ink) == 0) return;
+  if (areaOf(ink) == 0) return {};
 
   const Transform placed = placementOf(quad);
+  const Quad inked{quad.texture, placed.apply(ink), quad.color, ink};
+  const Rect reach = Rect::enclosing(inked.corners);
+  const Rect box = overlap(reach, frame_);
   if (!isUpright(quad)) {
-    pieces_.push_back({quad.texture, placed.apply(ink), quad.color, ink});
-    return;
+    if (areaOf(box) > 0) pieces_.push_back({inked, box});
+    return reach;
   }
-  forEachUncovered(overlap(Rect::enclosing(placed.apply(ink)), frame_), covers_, [&](const Rect& box) {
-    const Vec2 from = placed.undo(box.min);
-    const Vec2 to = placed.undo(box.max);
-    const Rect part = overlap(Rect::enclosing({from, from, to, to}), ink);
-    if (areaOf(part) > 0) pieces_.push_back({quad.texture, placed.apply(part), quad.color, part});
+  const Rect part = overlap(quad.part, coverage.solid);
+  const bool has_solid = quad.color.alpha == SDL_ALPHA_OPAQUE && areaOf(part) > 0;
+  const Rect solid = has_solid ? Rect::enclosing(placed.apply(part)) : Rect{};
+  forEachUncovered(box, covers_, [&](const Rect& piece) {
+    pieces_.push_back({inked, piece, has_solid && solid.contains(piece.min) && solid.contains(piece.max)});
   });
-  const Rect solid = overlap(quad.part, coverage.solid);
-  if (quad.color.alpha == SDL_ALPHA_OPAQUE && areaOf(solid) > 0)
-    addCover(Rect::enclosing(placed.apply(solid)));
+  if (has_solid) addCover(solid);
+  return reach;
 }
 
 // In whole pixels, so that no cut runs near a pixel's centre, where rounding could open a seam.

@@ -180,7 +180,8 @@ TEST_F(GraphicsTest, CuttingAwayWhatCannotBeSeenChangesNoPixel) {
     Offscreen uncut(kWindow);
     for (Quad quad : quads) {
       for (Vec2& corner : quad.corners) corner.y = kWindow.height - corner.y;
-      uncut.painter().paint({&quad, 1});
+      const Piece whole{quad, Rect::enclosing(quad.corners)};
+      uncut.painter().paint({&whole, 1}, {0, 0, 100, 100});
     }
     const Rect all = Rect::of({768, 1024});
     EXPECT_EQ(support::shareAlike(support::lookAt(screen, all), support::lookAt(uncut, all)), 1) << shift;
