@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 #include "platform/sdl/picture.h"
@@ -24,6 +25,11 @@ long areaOf(const SDL_Rect& box) {
 std::span<const SDL_Rect> Changes::find(std::span<const engine::Quad> quads,
                                         std::span<const engine::Rect> reaches, engine::Size window,
                                         engine::Size frame, bool knows_last_frame) {
+  // Both lists grow at once: the one kept for the next frame must hold as many quads without allocating.
+  for (Frame* both : {&last_, &now_}) {
+    both->drawn.reserve(quads.size());
+    both->reaches.reserve(quads.size());
+  }
   now_.drawn.clear();
   for (const engine::Quad& quad : quads) {
     now_.drawn.push_back(

@@ -39,9 +39,4 @@ constexpr Pixel premultiplied(Pixel pixel) {
   return withColorScaled(pixel, alphaOf(pixel), 255);
 }
 
-constexpr Pixel unpremultiplied(Pixel pixel) {
-  const unsigned alpha = alphaOf(pixel);
-  return alpha == 0 || alpha == 255 ? pixel : withColorScaled(pixel, 255, alpha);
-}
-
 }  // namespace platform

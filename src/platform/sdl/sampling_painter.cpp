@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <thread>
+#include <vector>
 
 #include "platform/sdl/picture.h"
 #include "platform/sdl/pixels.h"
@@ -30,6 +32,9 @@ constexpr int kFraction = 16;
 // The side of a square of the frame that is painted at a time, with every piece over it: small enough that
 // its pixels, and the pictures' pixels that fall in it, stay in the processor's cache meanwhile.
 constexpr int kTile = 64;
+// An area of more pixels than this is painted by so many threads at once.
+constexpr long kSharedArea = 128 * 1024;
+constexpr int kPainters = 4;
 
 Fixed fixed(float coordinate) {
   return std::llround(static_cast<double>(coordinate) * (Fixed{1} << kFraction));
@@ -202,25 +207,44 @@ void SamplingPainter::clear(const SDL_Rect& area) {
 }
 
 void SamplingPainter::paint(std::span<const Piece> pieces, const SDL_Rect& area) {
-  for (int top = area.y; top < area.y + area.h; top += kTile) {
-    for (int left = area.x; left < area.x + area.w; left += kTile) {
-      const SDL_Rect tile{left, top, std::min(kTile, area.x + area.w - left),
-                          std::min(kTile, area.y + area.h - top)};
-      for (const Piece& piece : pieces) paintPiece(piece, tile);
+  // Each picture is made ready here, for the helpers must not decode one at the same time.
+  shown_.clear();
+  const SDL_Rect frame{0, 0, target_.w, target_.h};
+  for (const Piece& piece : pieces) {
+    const SDL_Rect in_frame = pixelsIn(piece.box, frame);
+    SDL_Rect pixels{};
+    if (!SDL_IntersectRect(&in_frame, &area, &pixels)) continue;
+    if (const SDL_Surface* picture = Picture::of(piece.quad).pixels())
+      shown_.push_back({&piece, picture, pixels});
+  }
+
+  // A large area is shared out by rows of tiles, as a graphics card would share it among its cores. Each
+  // pixel is worked out on its own, so it comes out the same whoever paints it.
+  const int tile_rows = (area.h + kTile - 1) / kTile;
+  const int bands = long{area.w} * area.h >= kSharedArea ? std::min(kPainters, tile_rows) : 1;
+  const auto paintBand = [&](int band) {
+    for (int tile_row = band; tile_row < tile_rows; tile_row += bands) {
+      const int top = area.y + tile_row * kTile;
+      for (int left = area.x; left < area.x + area.w; left += kTile) {
+        const SDL_Rect tile{left, top, std::min(kTile, area.x + area.w - left),
+                            std::min(kTile, area.y + area.h - top)};
+        for (const Shown& shown : shown_) {
+          SDL_Rect pixels{};
+          if (SDL_IntersectRect(&shown.pixels, &tile, &pixels))
+            paintPart(*shown.picture, shown.piece->quad, target_, pixels);
+        }
+      }
     }
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (int band = 1; band < bands; ++band) helpers.emplace_back(paintBand, band);
+    paintBand(0);
   }
 }
 
 bool SamplingPainter::prepare(Picture& picture) {
   return picture.prepare(nullptr);
-}
-
-void SamplingPainter::paintPiece(const Piece& piece, const SDL_Rect& area) {
-  const SDL_Rect in_frame = pixelsIn(piece.box, {0, 0, target_.w, target_.h});
-  SDL_Rect pixels{};
-  if (!SDL_IntersectRect(&in_frame, &area, &pixels)) return;
-  if (const SDL_Surface* picture = Picture::of(piece.quad).pixels())
-    paintPart(*picture, piece.quad, target_, pixels);
 }
 
 }  // namespace platform

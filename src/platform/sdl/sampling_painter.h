@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/sdl/painter.h"
 
 namespace platform {
@@ -16,9 +18,15 @@ class SamplingPainter : public Painter {
   bool prepare(Picture& picture) override;
 
  private:
-  void paintPiece(const Piece& piece, const SDL_Rect& area);
+  // A piece with pixels in the area, and the picture it shows.
+  struct Shown {
+    const Piece* piece;
+    const SDL_Surface* picture;
+    SDL_Rect pixels;
+  };
 
   SDL_Surface& target_;
+  std::vector<Shown> shown_;  // Kept between frames so that a steady frame allocates nothing.
 };
 
 }  // namespace platform
