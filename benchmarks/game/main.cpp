@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
@@ -38,7 +40,12 @@ void addAll() {
 // gives only what bears on the figures, the machine and its load.
 class Reporter : public benchmark::ConsoleReporter {
  public:
+  // In colour only on a terminal, as the library's own is unless told otherwise, so that a file of the
+  // figures holds no escape codes.
+  Reporter() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_ColorTabular : OO_Tabular) {}
+
   bool ReportContext(const Context& context) override {
+    name_field_width_ = context.name_field_width;  // Or the table's heading would not stand over its columns.
     GetOutputStream() << std::fixed << std::setprecision(1) << "Run on " << context.cpu_info.num_cpus
                       << " processors, with a load average of";
     for (const double load : context.cpu_info.load_avg) GetOutputStream() << ' ' << load;
