@@ -83,7 +83,7 @@ class DrawnRecipeFrames : public testing::TestWithParam<walkthrough::Walkthrough
 TEST_P(DrawnRecipeFrames, AreAsIfDrawnAfresh) {
   const walkthrough::Walkthrough& recipe = GetParam();
   // Small, for the frames drawn afresh take most of the test's time.
-  DrawnFrames frames({240, 320});
+  DrawnFrames frames({192, 256});
   frames.game.open(recipe.recipe);
   Player player(frames.game, recipe, frames.watcher());
   ASSERT_TRUE(player.finish()) << "stuck at step " << player.step();

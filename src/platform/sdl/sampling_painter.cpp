@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -37,7 +38,11 @@ constexpr long kSharedArea = 128 * 1024;
 constexpr int kPainters = 4;
 
 Fixed fixed(float coordinate) {
-  return std::llround(static_cast<double>(coordinate) * (Fixed{1} << kFraction));
+  // Far past any frame or picture, and so is what is not a number.
+  constexpr Fixed kFar = Fixed{1} << 62;
+  const double scaled = static_cast<double>(coordinate) * (Fixed{1} << kFraction);
+  if (!(std::abs(scaled) < static_cast<double>(kFar))) return scaled < 0 ? -kFar : kFar;
+  return std::llround(scaled);
 }
 
 // The two pixels that a coordinate lies between, and how far towards the second, in 256ths.
@@ -80,10 +85,16 @@ SDL_Rect pixelsIn(const engine::Rect& box, const SDL_Rect& frame) {
 }
 
 // The first pixel whose centre lies in the quad's box, in or out of the frame. Each pixel is sampled from
-// here, so it comes out the same whichever part of the quad is painted.
+// here, so it comes out the same whichever part of the quad is painted. A quad that starts further off than
+// any frame reaches is counted from there instead, the same way each time.
+constexpr float kFarthest = 1 << 24;
+
 Vec2 startOf(const engine::Quad& quad) {
   const engine::Rect box = engine::Rect::enclosing(quad.corners);
-  return {std::ceil(box.min.x - 0.5f), std::ceil(box.min.y - 0.5f)};
+  const auto edge = [](float coordinate) {
+    return std::clamp(std::ceil(coordinate - 0.5f), -kFarthest, kFarthest);
+  };
+  return {edge(box.min.x), edge(box.min.y)};
 }
 
 // Multiplies a pixel, whose colour is multiplied by its alpha, by a colour.
@@ -106,7 +117,9 @@ class Tint {
 
  private:
   // Of 255 * 255, in 65536ths.
-  static Pixel scale(int product) { return static_cast<Pixel>((product * 65536 + 32512) / 65025); }
+  static Pixel scale(int product) {
+    return static_cast<Pixel>((std::int64_t{product} * 65536 + 32512) / 65025);
+  }
 
   bool is_white_;
   std::array<Pixel, 4> scales_;
@@ -147,6 +160,10 @@ void paintPart(const SDL_Surface& picture, const engine::Quad& quad, const SDL_S
   const Fixed step_y = fixed(to_picture.x_axis.y);
   const Fixed down_x = fixed(to_picture.y_axis.x);
   const Fixed down_y = fixed(to_picture.y_axis.y);
+  // A quad squeezed to a sliver of a millionth of a pixel, or flat, shows nothing; and its steps, many times
+  // the rows it starts from, would overflow.
+  constexpr Fixed kSteepest = Fixed{1} << 36;
+  if (std::max({std::abs(step_x), std::abs(step_y), std::abs(down_x), std::abs(down_y)}) > kSteepest) return;
   // Areas are no wider than a tile.
   const Fixed left = area.x - static_cast<int>(start.x);
   const Fixed top = area.y - static_cast<int>(start.y);
