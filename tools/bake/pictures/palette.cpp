@@ -62,15 +62,21 @@ uint32_t key(Pixel pixel) {
   return std::bit_cast<uint32_t>(pixel);
 }
 
+// A clear pixel gets an entry of its own, wholly clear: left to the quantizer it may share one with the faint
+// edge of a shadow, and then the whole of a picture's box tints whatever lies behind it.
 std::vector<Pixel> paletteFor(const Histogram& histogram, double weight_power) {
+  const bool has_clear = histogram.contains(key(Pixel{}));
   std::vector<liq_histogram_entry> entries;
   entries.reserve(histogram.size());
   for (const auto& [colour, counted] : histogram) {
+    if (colour == key(Pixel{})) continue;
     const auto weight = static_cast<unsigned>(kWeightScale * std::pow(counted.count, weight_power));
     entries.push_back({std::bit_cast<liq_color>(colour), weight});
   }
+  if (entries.empty()) return {Pixel{}};
   const Owned<liq_attr, liq_attr_destroy> settings(liq_attr_create());
   liq_set_speed(settings.get(), kSpeed);
+  if (has_clear) liq_set_max_colors(settings.get(), 255);
   const Owned<liq_histogram, liq_histogram_destroy> counts(liq_histogram_create(settings.get()));
   liq_result* quantized = nullptr;
   if (!counts) throw std::runtime_error("no memory for a palette");
@@ -89,6 +95,7 @@ std::vector<Pixel> paletteFor(const Histogram& histogram, double weight_power) {
   for (const liq_color& colour : std::span(palette.entries, palette.count)) {
     colours.push_back(std::bit_cast<Pixel>(colour));
   }
+  if (has_clear) colours.push_back(Pixel{});
   return colours;
 }
 

@@ -91,6 +91,28 @@ TEST_F(PictureBaker, WritesAPaletteUnlessThatWouldSpoilThePicture) {
   EXPECT_EQ(baked("noise"), rendered("noise").pixels());
 }
 
+TEST_F(PictureBaker, LeavesTheClearGroundOfAPaletteWhollyClear) {
+  // A soft, many-coloured drawing on a wide clear ground: were the ground to share a palette entry with the
+  // faintest of its edge, the whole box would darken whatever lies behind it.
+  sheet("a.svg", R"(
+    <defs>
+      <radialGradient id='sun'><stop offset='0' stop-color='#ffe083'/><stop offset='.5' stop-color='#ff8a1f'/>
+        <stop offset='1' stop-color='#7a3cff'/></radialGradient>
+      <filter id='soft'><feGaussianBlur stdDeviation='12'/></filter>
+    </defs>
+    <picture name='soft' size='420 360'>
+      <ellipse rx='150' ry='110' fill='url(#sun)' filter='url(#soft)'/>
+      <ellipse rx='90' ry='60' fill='#51cf66' opacity='.5' filter='url(#soft)'/>
+    </picture>)");
+  bake();
+  ASSERT_TRUE(inPalette("soft"));
+  const std::vector<Pixel> drawn = rendered("soft").pixels();
+  const std::vector<Pixel> written = baked("soft");
+  size_t tinted = 0;
+  for (size_t at = 0; at < drawn.size(); ++at) tinted += drawn[at].alpha == 0 && written[at].alpha != 0;
+  EXPECT_EQ(tinted, 0U);
+}
+
 TEST_F(PictureBaker, CutsOutWhatTheGameShowsAndShowPutsItBack) {
   sheet("a.svg", R"(
     <picture name='layer' size='40 20' at='100 1000' scale='2'><rect x='100' y='24' width='10' height='8'/></picture>
