@@ -11,6 +11,7 @@
 #include "platform/sdl/assets.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/console_log.h"
+#include "platform/sdl/sound_file.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ double peakOf(const Wave& wave) {
 
 // In dB, over the loudest of its fifths of a second.
 double loudnessOf(const Wave& wave) {
-  constexpr std::size_t kWindow = SdlAudio::kSampleRate / 5;
+  constexpr std::size_t kWindow = platform::kSampleRate / 5;
   Wave energy_before(kWindow, 0);
   for (double sample : wave) energy_before.push_back(energy_before.back() + sample * sample);
   double most = 0;
@@ -47,7 +48,7 @@ class SoundsTest : public testing::Test {
     const auto samples = audio_.samplesOf(name);
     const double volume = name == kMusic ? kMusicVolume : 1;
     Wave left;
-    for (std::size_t i = 0; i < samples.size(); i += SdlAudio::kSpeakers)
+    for (std::size_t i = 0; i < samples.size(); i += platform::kSpeakers)
       left.push_back(volume * samples[i] / 32768);
     return left;
   }
@@ -97,11 +98,11 @@ TEST_F(SoundsTest, LoopsHaveNeitherGapNorClick) {
   for (const auto& [name, seconds] : loops) {
     const Wave wave = decode(name);
     // Any of the encoder's delay or padding left in would make it longer.
-    ASSERT_EQ(std::ssize(wave), std::lround(seconds * SdlAudio::kSampleRate)) << name;
+    ASSERT_EQ(std::ssize(wave), std::lround(seconds * platform::kSampleRate)) << name;
 
     // The step across the seam is like the steps within 10 ms on either side of it.
     double steepest = 0.001;
-    for (std::size_t i = 1; i < SdlAudio::kSampleRate / 100; ++i) {
+    for (std::size_t i = 1; i < platform::kSampleRate / 100; ++i) {
       const std::size_t from_end = wave.size() - i;
       steepest = std::max(
           {steepest, std::abs(wave[i] - wave[i - 1]), std::abs(wave[from_end] - wave[from_end - 1])});

@@ -19,9 +19,6 @@ namespace platform {
 // Effects are decoded whole and music is streamed. Without a sound device everything is silent.
 class SdlAudio : public engine::Audio {
  public:
-  static constexpr int kSampleRate = platform::kSampleRate;
-  static constexpr int kSpeakers = platform::kSpeakers;
-
   SdlAudio(std::filesystem::path folder, engine::Log& log);
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
