@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/sound_file.h"
+
 namespace platform {
 namespace {
 

@@ -11,7 +11,6 @@
 #include "engine/outside/audio.h"
 #include "engine/outside/log.h"
 #include "platform/sdl/handles.h"
-#include "platform/sdl/sound_file.h"
 #include "platform/sdl/subsystem.h"
 
 namespace platform {

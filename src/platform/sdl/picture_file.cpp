@@ -61,9 +61,9 @@ SurfaceHandle decode(const std::filesystem::path& file, engine::Log& log) {
   return pixels;
 }
 
-}  // namespace
-
-std::unique_ptr<Picture> openPicture(const std::filesystem::path& file, engine::Log& log) {
+// The header of a PNG that may be decoded. Nothing, and reported with the reason, if the file is missing, is
+// not a PNG or claims a size too large to be believed.
+std::optional<PngHeader> checkedHeader(const std::filesystem::path& file, engine::Log& log) {
   std::optional<PngHeader> header;
   if (const Stream stream(SDL_RWFromFile(file.c_str(), "rb")); stream) {
     header = pngHeaderOf(stream.get());
@@ -71,12 +71,19 @@ std::unique_ptr<Picture> openPicture(const std::filesystem::path& file, engine::
   } else {
     log.missing(file.filename());
   }
-  if (!header) return nullptr;
+  if (!header) return std::nullopt;
   if (const std::string refused = refusal(header->width, header->height); !refused.empty()) {
     log.missing(file.filename(), refused);
-    return nullptr;
+    return std::nullopt;
   }
+  return header;
+}
 
+}  // namespace
+
+std::unique_ptr<Picture> openPicture(const std::filesystem::path& file, engine::Log& log) {
+  const std::optional<PngHeader> header = checkedHeader(file, log);
+  if (!header) return nullptr;
   auto decoder = [file, &log] { return decode(file, log); };
   if (header->is_whole) {
     return std::make_unique<Picture>(static_cast<int>(header->width), static_cast<int>(header->height),
@@ -87,9 +94,7 @@ std::unique_ptr<Picture> openPicture(const std::filesystem::path& file, engine::
 }
 
 SurfaceHandle readPicture(const std::filesystem::path& file, engine::Log& log) {
-  const std::unique_ptr<Picture> checked = openPicture(file, log);
-  if (!checked) return nullptr;
-  return decode(file, log);
+  return checkedHeader(file, log) ? decode(file, log) : nullptr;
 }
 
 }  // namespace platform
