@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/sdl/picture.h"
+#include "platform/sdl/trimmer.h"
 
 namespace platform {
 namespace {
@@ -61,9 +62,8 @@ void TrianglePainter::addTriangles(const engine::Quad& whole, const engine::Rect
     const engine::Vec2 from = placed.undo(box.min);
     const engine::Vec2 to = placed.undo(box.max);
     const engine::Rect shown = engine::Rect::enclosing({from, from, to, to});
-    quad.part = {{std::max(shown.min.x, whole.part.min.x), std::max(shown.min.y, whole.part.min.y)},
-                 {std::min(shown.max.x, whole.part.max.x), std::min(shown.max.y, whole.part.max.y)}};
-    if (quad.part.min.x >= quad.part.max.x || quad.part.min.y >= quad.part.max.y) return;
+    quad.part = overlap(shown, whole.part);
+    if (areaOf(quad.part) == 0) return;
     quad.corners = placed.apply(quad.part);
   }
 

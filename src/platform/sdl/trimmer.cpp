@@ -13,15 +13,6 @@ using engine::Quad, engine::Rect, engine::Transform, engine::Vec2;
 // Cutting round anything smaller, as a share of the frame, makes more pieces than it is worth.
 constexpr float kSmallestCover = 0.03f;
 
-float areaOf(const Rect& box) {
-  return std::max(box.size().width, 0.f) * std::max(box.size().height, 0.f);
-}
-
-Rect overlap(const Rect& a, const Rect& b) {
-  return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
-          {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
-}
-
 // Hands `take` what the covers leave of the box, in rectangles.
 void forEachUncovered(const Rect& box, std::span<const Rect> covers, const auto& take) {
   if (areaOf(box) == 0) return;
@@ -37,6 +28,15 @@ void forEachUncovered(const Rect& box, std::span<const Rect> covers, const auto&
 }
 
 }  // namespace
+
+float areaOf(const Rect& box) {
+  return std::max(box.size().width, 0.f) * std::max(box.size().height, 0.f);
+}
+
+Rect overlap(const Rect& a, const Rect& b) {
+  return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+          {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+}
 
 Transform toFrame(engine::Size window, engine::Size frame) {
   return {.x_axis = {frame.width / window.width, 0},

@@ -40,6 +40,10 @@ class Trimmer {
   std::vector<engine::Rect> reaches_;
 };
 
+// Nothing where either side is empty.
+float areaOf(const engine::Rect& box);
+engine::Rect overlap(const engine::Rect& a, const engine::Rect& b);
+
 // From the window's points to the frame's pixels, whose origin is the top left.
 engine::Transform toFrame(engine::Size window, engine::Size frame);
 

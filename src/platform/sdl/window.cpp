@@ -129,7 +129,7 @@ engine::Size Window::size() const {
 
 Painter& Window::painter() {
   if (!kept_) return *painter_;
-  if (kept_->size() != size()) kept_->resize(size());
+  if (const engine::Size now = size(); kept_->size() != now) kept_->resize(now);
   return kept_->painter();
 }
 

@@ -35,7 +35,7 @@ class Window : public Screen {
   engine::Size sizeOnDesktop() const;
   // Shows what has been drawn since the last time.
   void present();
-  // The next frame is drawn whole, as the first of a scene mostly is.
+  // The next frame is drawn whole, however little has changed since the last.
   void forgetFrame() {
     if (kept_) kept_->forgetFrame();
   }
