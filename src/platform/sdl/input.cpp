@@ -69,7 +69,6 @@ void Input::handleKeyUp(SDL_Keycode key) {
 }
 
 void Input::handleWindow(const SDL_WindowEvent& event) {
-  shape_.follow(event);
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       return cancelTouch();

@@ -10,8 +10,7 @@
 
 namespace platform {
 
-// Turns SDL's events into what the game knows: one finger, the back key, background and foreground. Keeps the
-// window's shape as it is resized.
+// Turns SDL's events into what the game knows: one finger, the back key, background and foreground.
 class Input {
  public:
   Input(engine::Engine& engine, engine::Application& application)
@@ -45,7 +44,6 @@ class Input {
   engine::Application& application_;
   std::optional<Pointer> held_by_;
   bool in_background_ = false;
-  WindowShape shape_;
 };
 
 }  // namespace platform

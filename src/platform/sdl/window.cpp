@@ -173,6 +173,7 @@ void Window::present() {
 }
 
 void Window::notice(const SDL_WindowEvent& event) {
+  shape_.follow(event);
   // A new surface comes with a new size, and has nothing on it.
   if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
     shows_all_ = true;

@@ -39,7 +39,8 @@ class Window : public Screen {
   void forgetFrame() {
     if (kept_) kept_->forgetFrame();
   }
-  // Of the window's events, it needs to know when the desktop has drawn over it.
+  // Of the window's events, it needs to know when the desktop has drawn over it, and when a person has
+  // resized it, to give it back its shape.
   void notice(const SDL_WindowEvent& event);
   SDL_Window* sdlWindow() const { return window_.get(); }
 
@@ -59,6 +60,7 @@ class Window : public Screen {
   std::optional<Offscreen> kept_;
   std::vector<SDL_Rect> unshown_;
   bool shows_all_ = true;
+  WindowShape shape_;
 };
 
 }  // namespace platform
