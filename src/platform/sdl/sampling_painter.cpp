@@ -67,12 +67,31 @@ Pixel along(std::span<const Pixel> row, const Between& x) {
   return x.share == 0 ? row[x.first] : mix(row[x.first], row[x.second], x.share);
 }
 
-Pixel sample(const SDL_Surface& picture, Fixed x, Fixed y) {
-  const Between across(x, picture.w);
-  const Between down(y, picture.h);
-  const Pixel upper = along(rowOf(picture, down.first), across);
-  return down.share == 0 ? upper : mix(upper, along(rowOf(picture, down.second), across), down.share);
-}
+// The four pixels of a picture that a place lies between. Where all four are clear, so is what is sampled
+// there, and laying that over a pixel leaves it as it was: much of a picture that is turned, or of the box
+// that it turns in, is clear, and is passed over so.
+class Corners {
+ public:
+  Corners(const SDL_Surface& picture, Fixed x, Fixed y) : across_(x, picture.w), down_(y, picture.h) {
+    const std::span<const Pixel> upper = rowOf(picture, down_.first);
+    const std::span<const Pixel> lower = rowOf(picture, down_.second);
+    pixels_ = {upper[across_.first], upper[across_.second], lower[across_.first], lower[across_.second]};
+  }
+
+  bool isClear() const { return (pixels_[0] | pixels_[1] | pixels_[2] | pixels_[3]) == 0; }
+  Pixel mixed() const {
+    const auto along = [&](Pixel first, Pixel second) {
+      return across_.share == 0 ? first : mix(first, second, across_.share);
+    };
+    const Pixel upper = along(pixels_[0], pixels_[1]);
+    return down_.share == 0 ? upper : mix(upper, along(pixels_[2], pixels_[3]), down_.share);
+  }
+
+ private:
+  Between across_;
+  Between down_;
+  std::array<Pixel, 4> pixels_{};
+};
 
 // The pixels of the frame whose centres lie in the box.
 SDL_Rect pixelsIn(const engine::Rect& box, const SDL_Rect& frame) {
@@ -180,7 +199,8 @@ void paintPart(const SDL_Surface& picture, const engine::Quad& quad, const SDL_S
       Fixed y_in_picture = origin_y + left * step_y + (top + y) * down_y;
       for (Pixel& pixel : rowOf(target, area.y + y).subspan(area.x, area.w)) {
         if (isInside(x_in_picture, y_in_picture)) {
-          pixel = over(tint(sample(picture, x_in_picture, y_in_picture)), pixel);
+          const Corners around(picture, x_in_picture, y_in_picture);
+          if (!around.isClear()) pixel = over(tint(around.mixed()), pixel);
         }
         x_in_picture += step_x;
         y_in_picture += step_y;
@@ -199,6 +219,14 @@ void paintPart(const SDL_Surface& picture, const engine::Quad& quad, const SDL_S
     const Fixed x_in_picture = origin_x + (left + x) * step_x;
     columns[x] = {Between(x_in_picture, picture.w), left_edge <= x_in_picture && x_in_picture <= right_edge};
   }
+  // A picture laid on whole pixels at its own size, and untinted, is sampled on its pixels' centres: each
+  // pixel of the frame is one of the picture's as it is. That is how the backdrops lie.
+  const bool is_one_to_one =
+      quad.color == engine::Color{} &&
+      std::all_of(columns.begin(), columns.begin() + area.w, [&](const Column& column) {
+        return column.inside && column.across.share == 0 &&
+               column.across.first == columns[0].across.first + (&column - columns.data());
+      });
   for (int y = 0; y < area.h; ++y) {
     const Fixed y_in_picture = origin_y + (top + y) * down_y;
     if (y_in_picture < top_edge || bottom_edge < y_in_picture) continue;
@@ -206,6 +234,11 @@ void paintPart(const SDL_Surface& picture, const engine::Quad& quad, const SDL_S
     const std::span<const Pixel> upper = rowOf(picture, down.first);
     const std::span<const Pixel> lower = rowOf(picture, down.second);
     const std::span<Pixel> row = rowOf(target, area.y + y).subspan(area.x, area.w);
+    if (is_one_to_one && down.share == 0) {
+      const std::span<const Pixel> from = upper.subspan(columns[0].across.first, area.w);
+      for (int x = 0; x < area.w; ++x) row[x] = over(from[x], row[x]);
+      continue;
+    }
     for (int x = 0; x < area.w; ++x) {
       const Column& column = columns[x];
       if (!column.inside) continue;
