@@ -31,7 +31,11 @@ void SdlGraphics::draw(std::span<const engine::Quad> quads, engine::Size window)
   const std::span<const Piece> pieces = trimmer_.trim(quads, window, frame);
   Painter& painter = screen_.painter();
   const bool holds = screen_.holdsLastFrame();
-  const std::span<const SDL_Rect> changed = changes_.find(quads, trimmer_.reaches(), window, frame, holds);
+  // A frame drawn whole each time, as a graphics card draws, is compared with nothing.
+  const SDL_Rect whole{0, 0, static_cast<int>(frame.width), static_cast<int>(frame.height)};
+  const std::span<const SDL_Rect> changed =
+      screen_.keepsFrames() ? changes_.find(quads, trimmer_.reaches(), window, frame, holds)
+                            : std::span<const SDL_Rect>(&whole, 1);
   for (const SDL_Rect& box : changed) {
     // What was there before is cleared even under an opaque backdrop, so that a box comes out as it would
     // on a frame drawn afresh.

@@ -21,6 +21,9 @@ class Screen {
   // In pixels.
   virtual engine::Size size() const = 0;
   virtual Painter& painter() = 0;
+  // Whether it ever keeps a frame, to draw over it only what changes. Where it does not, each frame is drawn
+  // whole, and nothing needs to be known of the frame before.
+  virtual bool keepsFrames() const = 0;
   // Whether it still holds the frame drawn last, for only what has changed since to be drawn over it.
   virtual bool holdsLastFrame() const = 0;
   // Told, once a frame is drawn, which boxes of its pixels (from the top left) changed.

@@ -22,6 +22,7 @@ class Offscreen : public Screen {
     if (backing_) backing_->holds_frame = false;
   }
   Painter& painter() override;
+  bool keepsFrames() const override { return true; }
   bool holdsLastFrame() const override { return backing_ && backing_->holds_frame; }
   void changed(std::span<const SDL_Rect> /*boxes*/) override { backing().holds_frame = true; }
 

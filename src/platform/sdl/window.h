@@ -27,6 +27,7 @@ class Window : public Screen {
   // Of the picture's box in the window: see window_shape.h.
   engine::Size size() const override;
   Painter& painter() override;
+  bool keepsFrames() const override { return kept_.has_value(); }
   bool holdsLastFrame() const override { return kept_ && kept_->holdsLastFrame(); }
   void changed(std::span<const SDL_Rect> boxes) override;
   void fitPicture();
