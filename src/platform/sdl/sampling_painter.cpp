@@ -33,8 +33,10 @@ constexpr int kFraction = 16;
 // The side of a square of the frame that is painted at a time, with every piece over it: small enough that
 // its pixels, and the pictures' pixels that fall in it, stay in the processor's cache meanwhile.
 constexpr int kTile = 64;
-// An area of more pixels than this is painted by so many threads at once.
-constexpr long kSharedArea = 128 * 1024;
+// An area of at least this share of the frame is painted by so many threads at once. Threads cost the
+// processor more in all than one does alone, which pays only where one alone would take much of a frame's
+// time: the boxes that change in a settled scene, like a rocking title, are painted well in time by one.
+constexpr long kSharedShare = 2;  // One half.
 constexpr int kPainters = 4;
 
 Fixed fixed(float coordinate) {
@@ -271,7 +273,8 @@ void SamplingPainter::paint(std::span<const Piece> pieces, const SDL_Rect& area)
   // A large area is shared out by rows of tiles, as a graphics card would share it among its cores. Each
   // pixel is worked out on its own, so it comes out the same whoever paints it.
   const int tile_rows = (area.h + kTile - 1) / kTile;
-  const int bands = long{area.w} * area.h >= kSharedArea ? std::min(kPainters, tile_rows) : 1;
+  const bool is_shared = kSharedShare * area.w * area.h >= long{target_.w} * target_.h;
+  const int bands = is_shared ? std::min(kPainters, tile_rows) : 1;
   const auto paintBand = [&](int band) {
     for (int tile_row = band; tile_row < tile_rows; tile_row += bands) {
       const int top = area.y + tile_row * kTile;
