@@ -145,6 +145,27 @@ TEST_F(GraphicsTest, PlacesAPictureBetweenPixels) {
   EXPECT_THAT(screen.pixel(12, 1), LooksLike(0x404040));
 }
 
+TEST_F(GraphicsTest, APictureOnWholePixelsAtItsOwnSizeLandsPixelForPixel) {
+  const auto plate = graphics.loadPicture("plate.png");
+  const auto white = graphics.loadPicture("white.png");
+  draw({over(white, Rect::of(kWindow), {255, 0, 0}), over(plate, {{30, 40}, {50, 60}})});
+
+  // Its top row is the frame's 40th; its margins and its notch show the red, and its quarter-opaque white
+  // pixel lies over it.
+  for (int y = 38; y < 62; ++y) {
+    for (int x = 28; x < 52; ++x) {
+      const int row = y - 40;
+      const int column = x - 30;
+      const bool on_plate = row >= 0 && row < 20 && column >= 0 && column < 20;
+      const bool inked = on_plate && row >= 3 && row < 18 && column >= 2 && column < (row < 5 ? 11 : 16);
+      const Pixel expected = row == 15 && column == 5 ? 0xff4040
+                             : inked                  ? (row % 2 == 0 ? kGreen : kBlue)
+                                                      : kRed;
+      ASSERT_THAT(screen.pixel(x, y), LooksLike(expected)) << x << ", " << y;
+    }
+  }
+}
+
 TEST_F(GraphicsTest, SkipsOnlyWhatAnOpaqueBackdropHides) {
   // Its damage comes to light only if it is drawn.
   assets.write("hidden.png", support::readFile(assets / "quarters.png").replace(40, 12, 12, '?'));
