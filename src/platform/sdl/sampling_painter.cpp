@@ -65,8 +65,13 @@ struct Between {
   unsigned share = 0;
 };
 
+// Most samples fall on a whole pixel at least one way, where the mix is the first pixel as it stands.
+Pixel between(Pixel first, Pixel second, unsigned share) {
+  return share == 0 ? first : mix(first, second, share);
+}
+
 Pixel along(std::span<const Pixel> row, const Between& x) {
-  return x.share == 0 ? row[x.first] : mix(row[x.first], row[x.second], x.share);
+  return between(row[x.first], row[x.second], x.share);
 }
 
 // The four pixels of a picture that a place lies between. Where all four are clear, so is what is sampled
@@ -82,11 +87,8 @@ class Corners {
 
   bool isClear() const { return (pixels_[0] | pixels_[1] | pixels_[2] | pixels_[3]) == 0; }
   Pixel mixed() const {
-    const auto along = [&](Pixel first, Pixel second) {
-      return across_.share == 0 ? first : mix(first, second, across_.share);
-    };
-    const Pixel upper = along(pixels_[0], pixels_[1]);
-    return down_.share == 0 ? upper : mix(upper, along(pixels_[2], pixels_[3]), down_.share);
+    const Pixel upper = between(pixels_[0], pixels_[1], across_.share);
+    return down_.share == 0 ? upper : mix(upper, between(pixels_[2], pixels_[3], across_.share), down_.share);
   }
 
  private:
